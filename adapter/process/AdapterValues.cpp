@@ -41,7 +41,7 @@ UInt32 ToHostMeterValue(float linear)
     return UInt32(linear * kMeterFullScale);
 }
 
-std::optional<SInt32> EffectMeterTypeOf(SInt32 hostMeterType)
+std::optional<SInt32> EffectMeterTypeOf(char hostMeterType)
 {
     for (const SMeterTypePair& pair : kMeterTypes)
         if (pair.host == hostMeterType)

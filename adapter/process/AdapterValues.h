@@ -22,7 +22,7 @@ inline bool IsBypassOnValue(SInt32 hostValue)
 // A linear meter value as the host's 32-bit meter word: 0x80000000 for full scale.
 UInt32 ToHostMeterValue(float linear);
 // The effect's meter type for a host meter type; none for a type the effect does not serve.
-std::optional<SInt32> EffectMeterTypeOf(SInt32 hostMeterType);
+std::optional<SInt32> EffectMeterTypeOf(char hostMeterType);
 
 // The editor's highlight code for the host's highlight request; 0 means none.
 SInt32 HighlightCodeOf(SInt16 highlighted, SInt16 colour);

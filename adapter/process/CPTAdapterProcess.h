@@ -62,8 +62,8 @@ public:
     ComponentResult SetControlHighliteInfo(SInt32 index, SInt16 highlighted, SInt16 colour) override;
 
     // ---- Bypass, latency, side chain
-    ComponentResult GetBypass(Boolean* bypassed) override;
-    ComponentResult SetBypass(Boolean bypassed) override;
+    ComponentResult GetBypass(SInt32 reserved, Boolean* bypassed) override;
+    ComponentResult SetBypass(SInt32 reserved, Boolean bypassed) override;
     void ConnectSidechain() override;
     void DisconnectSidechain() override;
     ComponentResult GetDelaySamplesLong(SInt32* samples) override;
@@ -85,9 +85,9 @@ public:
     ComponentResult ClearClipState() override;
     ComponentResult GetNumMeters(SInt32* numMeters) override;
     ComponentResult GetMeterVal(SInt32 index, SInt32* value) override;
-    ComponentResult GetMeterOrientation(SInt32 index, SInt32* orientation) override;
-    ComponentResult GetNumMetersOfType(SInt32 meterType, SInt32* count) override;
-    ComponentResult GetMeterIndexByType(SInt32 meterType, SInt32 nth, SInt32* index) override;
+    ComponentResult GetMeterOrientation(SInt32 index, char* orientation) override;
+    ComponentResult GetNumMetersOfType(char meterType, SInt32* count) override;
+    ComponentResult GetMeterIndexByType(char meterType, SInt32 nth, SInt32* index) override;
     // A hook for processes whose meters come from elsewhere.
     virtual void UpdateMetersFromDSPorRTAS();
 
@@ -111,6 +111,7 @@ private:
         return SInt32(std::clamp<int64_t>(index, INT32_MIN, INT32_MAX));
     }
     bool IsMasterBypass(SInt32 index) const { return masterBypassIndex != 0 && index == masterBypassIndex; }
+    bool IsMeter(SInt32 index) const;
     bool IsStepped(SInt32 parameter) const;
     bool EqualsCurrentState(const SFicPlugInChunk& chunk);
     void CreateUI();

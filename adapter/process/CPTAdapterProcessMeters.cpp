@@ -11,7 +11,7 @@ constexpr SInt32 kVerticalMeterType = 3;
 
 // ---- Bypass, latency, side chain
 
-ComponentResult CPTAdapterProcess::GetBypass(Boolean* bypassed)
+ComponentResult CPTAdapterProcess::GetBypass(SInt32, Boolean* bypassed)
 {
     if (masterBypassIndex == 0)
         return 0;
@@ -21,7 +21,7 @@ ComponentResult CPTAdapterProcess::GetBypass(Boolean* bypassed)
     return result;
 }
 
-ComponentResult CPTAdapterProcess::SetBypass(Boolean bypassed)
+ComponentResult CPTAdapterProcess::SetBypass(SInt32, Boolean bypassed)
 {
     if (masterBypassIndex == 0)
         return 0;
@@ -65,6 +65,11 @@ ComponentResult CPTAdapterProcess::ClearClipState()
 
 // ---- Meters
 
+bool CPTAdapterProcess::IsMeter(SInt32 index) const
+{
+    return index >= 1 && index <= effect->getMeterCount();
+}
+
 ComponentResult CPTAdapterProcess::GetNumMeters(SInt32* numMeters)
 {
     *numMeters = effect->getMeterCount();
@@ -73,17 +78,17 @@ ComponentResult CPTAdapterProcess::GetNumMeters(SInt32* numMeters)
 
 ComponentResult CPTAdapterProcess::GetMeterVal(SInt32 index, SInt32* value)
 {
-    *value = SInt32(ToHostMeterValue(effect->getMeterLinear(index - 1)));
+    *value = IsMeter(index) ? SInt32(ToHostMeterValue(effect->getMeterLinear(index - 1))) : 0;
     return 0;
 }
 
-ComponentResult CPTAdapterProcess::GetMeterOrientation(SInt32 index, SInt32* orientation)
+ComponentResult CPTAdapterProcess::GetMeterOrientation(SInt32 index, char* orientation)
 {
-    *orientation = effect->getMeterType(index - 1) == kVerticalMeterType ? 1 : 0;
+    *orientation = IsMeter(index) && effect->getMeterType(index - 1) == kVerticalMeterType ? 1 : 0;
     return 0;
 }
 
-ComponentResult CPTAdapterProcess::GetNumMetersOfType(SInt32 meterType, SInt32* count)
+ComponentResult CPTAdapterProcess::GetNumMetersOfType(char meterType, SInt32* count)
 {
     *count = 0;
     const std::optional<SInt32> effectType = EffectMeterTypeOf(meterType);
@@ -94,7 +99,7 @@ ComponentResult CPTAdapterProcess::GetNumMetersOfType(SInt32 meterType, SInt32* 
     return 0;
 }
 
-ComponentResult CPTAdapterProcess::GetMeterIndexByType(SInt32 meterType, SInt32 nth, SInt32* index)
+ComponentResult CPTAdapterProcess::GetMeterIndexByType(char meterType, SInt32 nth, SInt32* index)
 {
     *index = 0;
     const std::optional<SInt32> effectType = EffectMeterTypeOf(meterType);

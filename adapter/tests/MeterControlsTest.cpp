@@ -9,6 +9,7 @@
 #include "AdapterHostFixture.h"
 #include "MeterControlIndexes.h"
 #include "DAEErrorCodes.h"
+#include "GuardedOutput.h"
 
 namespace
 {
@@ -91,13 +92,25 @@ TEST_F(MeterControls, ValuesSetByTheHostAreStoredAsSwitchPositions)
 
 TEST_F(MeterControls, NoBypassNoMetersNoClipLights)
 {
-    Boolean bypassed = 0xAB;
-    ASSERT_EQ(host::GetBypass(kStereoType, fProcess, &bypassed), 0);
-    EXPECT_EQ(bypassed, 0xAB) << "untouched";
-    ASSERT_EQ(host::SetBypass(kStereoType, fProcess, 1), 0);
+    GuardedOutput<Boolean> bypassed(0xAB);
+    ASSERT_EQ(host::GetBypass(kStereoType, fProcess, 1, bypassed.get()), 0);
+    EXPECT_EQ(bypassed.value(), 0xAB) << "untouched";
+    EXPECT_TRUE(bypassed.GuardsIntact());
+    ASSERT_EQ(host::SetBypass(kStereoType, fProcess, 0, 1), 0);
     SInt32 meters = -1;
     ASSERT_EQ(host::GetNumMeters(kStereoType, fProcess, &meters), 0);
     EXPECT_EQ(meters, 0);
+    for (SInt32 meter : {INT32_MIN, 0, 1, INT32_MAX})
+    {
+        GuardedOutput<char> orientation(char(0x5A));
+        ASSERT_EQ(host::GetMeterOrientation(kStereoType, fProcess, meter, orientation.get()), 0);
+        EXPECT_EQ(orientation.value(), 0) << meter;
+        EXPECT_TRUE(orientation.GuardsIntact()) << meter;
+    }
+    GuardedOutput<SInt32> ofType(-1);
+    ASSERT_EQ(host::GetNumMetersOfType(kStereoType, fProcess, 5, ofType.get()), 0);
+    EXPECT_EQ(ofType.value(), 0);
+    EXPECT_TRUE(ofType.GuardsIntact());
     Boolean clipped = 1;
     ASSERT_EQ(host::GetClipState(kStereoType, fProcess, &clipped), 0);
     EXPECT_EQ(clipped, 0);

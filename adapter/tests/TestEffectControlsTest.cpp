@@ -12,6 +12,7 @@
 #include "CEffectProcessRTAS.h"
 #include "CRecordingEditor.h"
 #include "CTestEffect.h"
+#include "GuardedOutput.h"
 
 namespace
 {
@@ -129,18 +130,24 @@ TEST_F(TestEffectControls, TheMasterBypassIsAnAutomatableTwoStepSwitchDefaulting
 
 TEST_F(TestEffectControls, TheMasterBypassSwitchesTheEffectsBypass)
 {
-    ASSERT_EQ(host::SetBypass(kStereoType, fIndex, 1), 0);
+    ASSERT_EQ(host::SetBypass(kStereoType, fIndex, 0, 1), 0);
     EXPECT_TRUE(fEffect->getBypass());
+    GuardedOutput<Boolean> guarded(0x5A);
+    ASSERT_EQ(host::GetBypass(kStereoType, fIndex, 1, guarded.get()), 0);
+    EXPECT_EQ(guarded.value(), 1);
+    EXPECT_TRUE(guarded.GuardsIntact());
     Boolean bypassed = 0;
-    ASSERT_EQ(host::GetBypass(kStereoType, fIndex, &bypassed), 0);
-    EXPECT_EQ(bypassed, 1);
     SInt32 value = 0;
     ASSERT_EQ(host::GetControlValue(kStereoType, fIndex, kBypass, &value), 0);
     EXPECT_EQ(value, kOn);
     ASSERT_EQ(host::SetControlValue(kStereoType, fIndex, kBypass, -5), 0);
     EXPECT_FALSE(fEffect->getBypass());
-    ASSERT_EQ(host::GetBypass(kStereoType, fIndex, &bypassed), 0);
+    ASSERT_EQ(host::GetBypass(kStereoType, fIndex, 0, &bypassed), 0);
     EXPECT_EQ(bypassed, 0);
+    ASSERT_EQ(host::SetBypass(kStereoType, fIndex, 1, 1), 0) << "the host's leading long is not the switch";
+    EXPECT_TRUE(fEffect->getBypass());
+    ASSERT_EQ(host::SetBypass(kStereoType, fIndex, 1, 0), 0);
+    EXPECT_FALSE(fEffect->getBypass());
 }
 
 TEST_F(TestEffectControls, StepCountsBelowTwoAreContinuousWithTwoHundredFiftyFiveSteps)

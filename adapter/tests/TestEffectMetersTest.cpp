@@ -6,6 +6,7 @@
 #include "AdapterHostFixture.h"
 #include "CPTAdapterProcess.h"
 #include "CTestEffect.h"
+#include "GuardedOutput.h"
 
 namespace
 {
@@ -19,7 +20,7 @@ protected:
         fEffect = &EffectOf<CTestEffect>(kStereoType, fIndex);
     }
 
-    SInt32 MeterIndexByType(SInt32 hostType, SInt32 nth)
+    SInt32 MeterIndexByType(char hostType, SInt32 nth)
     {
         SInt32 meter = -1;
         EXPECT_EQ(host::GetMeterIndexByType(kStereoType, fIndex, hostType, nth, &meter), 0);
@@ -57,7 +58,7 @@ TEST_F(TestEffectMeters, HostMeterTypesFindTheEffectsMetersInIndexOrder)
     EXPECT_EQ(MeterIndexByType(2, 1), 4) << "host type 2 is effect type 3";
     for (SInt32 nth : {-1, 0, 1, 2})
         EXPECT_EQ(MeterIndexByType(4, nth), 0) << "host type 4 has no meters";
-    const std::pair<SInt32, SInt32> counts[] = {{5, 2}, {0, 1}, {2, 1}, {1, 0}, {4, 0}, {-1, 0}};
+    const std::pair<char, SInt32> counts[] = {{5, 2}, {0, 1}, {2, 1}, {1, 0}, {4, 0}, {-1, 0}};
     for (const auto& [hostType, expected] : counts)
     {
         SInt32 count = -1;
@@ -66,14 +67,35 @@ TEST_F(TestEffectMeters, HostMeterTypesFindTheEffectsMetersInIndexOrder)
     }
 }
 
-TEST_F(TestEffectMeters, OnlyMetersOfEffectType3AreVertical)
+TEST_F(TestEffectMeters, OnlyMetersOfEffectType3AreVerticalAndTheAnswerIsOneByte)
 {
-    for (SInt32 meter = 1; meter <= CTestEffect::kMeterCount; ++meter)
+    const SInt32 meters[] = {INT32_MIN, -1, 0, 1, 2, 3, 4, 5, INT32_MAX};
+    for (SInt32 meter : meters)
     {
-        SInt32 orientation = -1;
-        ASSERT_EQ(host::GetMeterOrientation(kStereoType, fIndex, meter, &orientation), 0);
-        EXPECT_EQ(orientation, meter == 4 ? 1 : 0) << meter;
+        GuardedOutput<char> orientation(char(0x5A));
+        ASSERT_EQ(host::GetMeterOrientation(kStereoType, fIndex, meter, orientation.get()), 0);
+        EXPECT_EQ(orientation.value(), meter == 4 ? 1 : 0) << meter;
+        EXPECT_TRUE(orientation.GuardsIntact()) << meter;
     }
+}
+
+// The host passes its meter type as a char; on Windows the rest of the argument's register is
+// whatever the caller left there.
+TEST_F(TestEffectMeters, OnlyTheLowByteOfTheHostMeterTypeCounts)
+{
+#if defined(__clang__) && !defined(_WIN32)
+    GTEST_SKIP() << "this compiler's callers widen a char argument and its callees rely on it";
+#endif
+    using CountRoutine = ComponentResult(OSType, SInt32, SInt32, SInt32*);
+    using IndexRoutine = ComponentResult(OSType, SInt32, SInt32, SInt32, SInt32*);
+    constexpr SInt32 kHostType5WithJunkAbove = SInt32(0x7A5A5A00 | 5);
+    GuardedOutput<SInt32> count(-1);
+    ASSERT_EQ(Routine<CountRoutine>(147)(kStereoType, fIndex, kHostType5WithJunkAbove, count.get()), 0);
+    EXPECT_EQ(count.value(), 2);
+    GuardedOutput<SInt32> meter(-1);
+    ASSERT_EQ(Routine<IndexRoutine>(148)(kStereoType, fIndex, kHostType5WithJunkAbove, 2, meter.get()), 0);
+    EXPECT_EQ(meter.value(), 3);
+    EXPECT_TRUE(count.GuardsIntact() && meter.GuardsIntact());
 }
 
 TEST_F(TestEffectMeters, AnyNonZeroClipLightIsClippedUntilCleared)

@@ -10,7 +10,12 @@
 
 CProcessGroup* gProcessGroup = nullptr;
 
-CProcessGroup::CProcessGroup() = default;
+// Each group numbers its processes from 0, so a reloaded module names its instances as a fresh
+// one does.
+CProcessGroup::CProcessGroup()
+{
+    gInstanciationNum = 0;
+}
 
 // Types go first (they free their processes, releasing what live processes held), then the
 // section they ran under.

@@ -21,7 +21,7 @@
     X(ConnectOutput, (port, connection), SInt32 port, HostConnectionRef connection)                   \
     X(DisconnectInput, (port), SInt32 port)                                                           \
     X(DisconnectOutput, (port), SInt32 port)                                                          \
-    X(SetBypass, (bypassed), Boolean bypassed)                                                        \
+    X(SetBypass, (reserved, bypassed), SInt32 reserved, Boolean bypassed)                              \
     X(GetNumControls, (count), SInt16* count)                                                         \
     C(IsControlAutomatable, (control, automatable), SInt32 control, SInt16* automatable)              \
     C(GetNumControlSteps, (control, steps), SInt32 control, SInt32* steps)                            \
@@ -32,7 +32,7 @@
     X(SetViewOrigin, (origin), Point origin)                                                          \
     C(SendRampRegion, (control, region), SInt32 control, const SRampRegion* region)                   \
     X(SetMute, (muted), Boolean muted)                                                                \
-    X(GetBypass, (bypassed), Boolean* bypassed)                                                       \
+    X(GetBypass, (reserved, bypassed), SInt32 reserved, Boolean* bypassed)                             \
     X(GetMute, (muted), Boolean* muted)                                                               \
     X(GetNumMeters, (count), SInt32* count)                                                           \
     X(GetMeterVal, (meter, value), SInt32 meter, SInt32* value)                                       \
@@ -92,9 +92,9 @@
     X(SetUseDoublePrecisionIO, (doublePrecision), Boolean doublePrecision)                            \
     X(ReleaseMIDI, ())                                                                                \
     X(GetDelaySamplesLong, (samples), SInt32* samples)                                                \
-    X(GetMeterOrientation, (meter, orientation), SInt32 meter, SInt32* orientation)                   \
-    X(GetNumMetersOfType, (meterType, count), SInt32 meterType, SInt32* count)                        \
-    X(GetMeterIndexByType, (meterType, nth, meter), SInt32 meterType, SInt32 nth, SInt32* meter)      \
+    X(GetMeterOrientation, (meter, orientation), SInt32 meter, char* orientation)                     \
+    X(GetNumMetersOfType, (meterType, count), char meterType, SInt32* count)                          \
+    X(GetMeterIndexByType, (meterType, nth, meter), char meterType, SInt32 nth, SInt32* meter)        \
     X(GetClipState, (clipped), Boolean* clipped)                                                      \
     X(ClearClipState, ())                                                                             \
     X(SetInputDelaySamples, (samples), SInt32 samples)                                                \

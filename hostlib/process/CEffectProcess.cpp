@@ -130,7 +130,7 @@ ComponentResult CEffectProcess::GetMasterBypassControl(SInt32* index)
     return Answer(index, fMasterBypassIndex);
 }
 
-ComponentResult CEffectProcess::GetBypass(Boolean* bypassed)
+ComponentResult CEffectProcess::GetBypass(SInt32, Boolean* bypassed)
 {
     *bypassed = false;
     if (fMasterBypassIndex == 0)
@@ -141,7 +141,7 @@ ComponentResult CEffectProcess::GetBypass(Boolean* bypassed)
     return result;
 }
 
-ComponentResult CEffectProcess::SetBypass(Boolean bypassed)
+ComponentResult CEffectProcess::SetBypass(SInt32, Boolean bypassed)
 {
     if (fMasterBypassIndex == 0)
         return 0;
@@ -187,25 +187,25 @@ ComponentResult CEffectProcess::GetMeterVal(SInt32 index, SInt32* value)
     return Answer(value, fMeterManager.GetMeterValue(index, kMeterReader));
 }
 
-ComponentResult CEffectProcess::GetMeterOrientation(SInt32 index, SInt32* orientation)
+ComponentResult CEffectProcess::GetMeterOrientation(SInt32 index, char* orientation)
 {
     const CPlugInMeter* meter = fMeterManager.GetMeter(index);
     return Answer(orientation, meter != nullptr ? meter->fOrientation : 0);
 }
 
-ComponentResult CEffectProcess::GetNumMetersOfType(SInt32 meterType, SInt32* count)
+ComponentResult CEffectProcess::GetNumMetersOfType(char meterType, SInt32* count)
 {
     SInt32 found = 0;
     for (SInt32 index = 1; index <= fMeterManager.GetNumMeters(); ++index)
-        found += fMeterManager.GetMeter(index)->fMeterType == meterType ? 1 : 0;
+        found += fMeterManager.GetMeter(index)->fMeterType == Byte(meterType) ? 1 : 0;
     return Answer(count, found);
 }
 
-ComponentResult CEffectProcess::GetMeterIndexByType(SInt32 meterType, SInt32 nth, SInt32* index)
+ComponentResult CEffectProcess::GetMeterIndexByType(char meterType, SInt32 nth, SInt32* index)
 {
     *index = 0;
     for (SInt32 meter = 1, seen = 0; meter <= fMeterManager.GetNumMeters(); ++meter)
-        if (fMeterManager.GetMeter(meter)->fMeterType == meterType && ++seen == nth)
+        if (fMeterManager.GetMeter(meter)->fMeterType == Byte(meterType) && ++seen == nth)
             return Answer(index, meter);
     return 0;
 }

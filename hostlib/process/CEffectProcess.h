@@ -32,8 +32,8 @@ public:
     ComponentResult ClearClipState() override;
     ComponentResult GetSDSBaseName(char* out) override;
     ComponentResult GetMasterBypassControl(SInt32* index) override;
-    ComponentResult GetBypass(Boolean* bypassed) override;
-    ComponentResult SetBypass(Boolean bypassed) override;
+    ComponentResult GetBypass(SInt32 reserved, Boolean* bypassed) override;
+    ComponentResult SetBypass(SInt32 reserved, Boolean bypassed) override;
     ComponentResult GetNumAudioInputs(SInt16* count) override;
     ComponentResult GetNumAudioOutputs(SInt16* count) override;
     ComponentResult DoKeyCommand(EventRecord* event, Boolean* handled) override;
@@ -43,9 +43,9 @@ public:
     ComponentResult GetNumChunks(SInt32* numChunks) override;
     ComponentResult GetNumMeters(SInt32* numMeters) override;
     ComponentResult GetMeterVal(SInt32 index, SInt32* value) override;
-    ComponentResult GetMeterOrientation(SInt32 index, SInt32* orientation) override;
-    ComponentResult GetNumMetersOfType(SInt32 meterType, SInt32* count) override;
-    ComponentResult GetMeterIndexByType(SInt32 meterType, SInt32 nth, SInt32* index) override;
+    ComponentResult GetMeterOrientation(SInt32 index, char* orientation) override;
+    ComponentResult GetNumMetersOfType(char meterType, SInt32* count) override;
+    ComponentResult GetMeterIndexByType(char meterType, SInt32 nth, SInt32* index) override;
     ComponentResult GetClipState(Boolean* clipped) override;
     ComponentResult GetNumAuxOutputStems(SInt32* numStems) override;
     ComponentResult GetAuxOutputStemInfo(SInt32 index, SInt32* format, char* name) override;

@@ -50,7 +50,7 @@ public:
     // ---- Set-up
     virtual ComponentResult SetSampleRate(SInt32 rate);
     virtual ComponentResult SetDitherBits(SInt32 bits);
-    virtual ComponentResult SetBypass(Boolean bypassed);
+    virtual ComponentResult SetBypass(SInt32 reserved, Boolean bypassed);
     virtual ComponentResult SetTimeCodeInfo(const STimeCodeInfo* info);
     virtual Byte GetFrameRate() const;
     virtual SInt32 GetFrameOffset() const;
@@ -104,7 +104,7 @@ public:
     virtual ComponentResult HasCustomizedPageTable(OSType controllerType, Boolean* customized);
 
     // ---- Bypass and mute
-    virtual ComponentResult GetBypass(Boolean* bypassed);
+    virtual ComponentResult GetBypass(SInt32 reserved, Boolean* bypassed);
     virtual ComponentResult SetMute(Boolean muted);
     virtual ComponentResult GetMute(Boolean* muted);
     virtual ComponentResult GetBypassControlByCategory(OSType category, SInt32* index);
@@ -113,9 +113,9 @@ public:
     virtual ComponentResult GetNumMeters(SInt32* numMeters);
     virtual ComponentResult GetMeterVal(SInt32 index, SInt32* value);
     virtual ComponentResult GetMeterName(SInt32 index, char* out, SInt32 maxLen);
-    virtual ComponentResult GetMeterOrientation(SInt32 index, SInt32* orientation);
-    virtual ComponentResult GetNumMetersOfType(SInt32 meterType, SInt32* count);
-    virtual ComponentResult GetMeterIndexByType(SInt32 meterType, SInt32 nth, SInt32* index);
+    virtual ComponentResult GetMeterOrientation(SInt32 index, char* orientation);
+    virtual ComponentResult GetNumMetersOfType(char meterType, SInt32* count);
+    virtual ComponentResult GetMeterIndexByType(char meterType, SInt32 nth, SInt32* index);
     virtual ComponentResult GetClipState(Boolean* clipped);
     virtual ComponentResult ClearClipState();
     // values and clips hold one entry per meter.

@@ -50,7 +50,7 @@ ComponentResult CProcess::Prime(Boolean)
 
 // ---- Bypass, mute, meters
 
-ComponentResult CProcess::GetBypass(Boolean* bypassed)
+ComponentResult CProcess::GetBypass(SInt32, Boolean* bypassed)
 {
     return Answer(bypassed, false);
 }
@@ -85,17 +85,17 @@ ComponentResult CProcess::GetMeterName(SInt32, char* out, SInt32)
     return Answer(out, '\0');
 }
 
-ComponentResult CProcess::GetMeterOrientation(SInt32, SInt32* orientation)
+ComponentResult CProcess::GetMeterOrientation(SInt32, char* orientation)
 {
     return Answer(orientation, 0);
 }
 
-ComponentResult CProcess::GetNumMetersOfType(SInt32, SInt32* count)
+ComponentResult CProcess::GetNumMetersOfType(char, SInt32* count)
 {
     return Answer(count, 0);
 }
 
-ComponentResult CProcess::GetMeterIndexByType(SInt32, SInt32, SInt32* index)
+ComponentResult CProcess::GetMeterIndexByType(char, SInt32, SInt32* index)
 {
     return Answer(index, 0);
 }
@@ -250,9 +250,9 @@ ComponentResult CProcess::SetOutputBounds(SInt32, SInt32, SInt32)
     return 0;
 }
 
-ComponentResult CProcess::TranslateOutputSampleNum(SInt32 sample, SInt32* translated)
+ComponentResult CProcess::TranslateOutputSampleNum(SInt32, SInt32* translated)
 {
-    return Answer(translated, sample);
+    return Answer(translated, 0);
 }
 
 ComponentResult CProcess::AnalyzeData(SInt32*)
@@ -300,14 +300,14 @@ ComponentResult CProcess::SetParentPlugInSpec(const SPlugInSpec* spec)
     return 0;
 }
 
-ComponentResult CProcess::GetInputPortForChildPort(SInt32 childPort, SInt32* port)
+ComponentResult CProcess::GetInputPortForChildPort(SInt32, SInt32* port)
 {
-    return Answer(port, childPort);
+    return Answer(port, 0);
 }
 
-ComponentResult CProcess::GetOutputPortForChildPort(SInt32 childPort, SInt32* port)
+ComponentResult CProcess::GetOutputPortForChildPort(SInt32, SInt32* port)
 {
-    return Answer(port, childPort);
+    return Answer(port, 0);
 }
 
 ComponentResult CProcess::SetUseDoublePrecisionIO(Boolean)

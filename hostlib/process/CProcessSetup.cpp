@@ -27,7 +27,7 @@ ComponentResult CProcess::SetDitherBits(SInt32)
     return 0;
 }
 
-ComponentResult CProcess::SetBypass(Boolean)
+ComponentResult CProcess::SetBypass(SInt32, Boolean)
 {
     return 0;
 }

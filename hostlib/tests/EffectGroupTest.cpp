@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "CEffectGroup.h"
+#include "DAECalls.h"
 #include "FicTokenGlobals.h"
 #include "HostRoutines.h"
 #include "TestEffectGroup.h"
@@ -105,6 +107,27 @@ TEST_F(EffectGroup, InstantiationNumberGrowsWithEveryProcess)
     ASSERT_EQ(host::FreeProcess(kMonoType, process), 0);
     Instantiate(kMonoType);
     EXPECT_EQ(gInstanciationNum, before + 2);
+}
+
+// The number is part of each process's name in the host's namespace.
+TEST_F(EffectGroup, AGroupLoadedAgainNumbersItsProcessesFromZeroAgain)
+{
+    Settings().SetGestalt(kFicGestaltSharedDataTokens, 1);
+    LoadGroup();
+    Instantiate(kMonoType);
+    Instantiate(kStereoType);
+    LoadGroup();
+    const SInt32 process = Instantiate(kMonoType);
+
+    using NameIDRoutine = ComponentResult(OSType, SInt32, FicSDSNameId*);
+    FicSDSNameId processName = 0;
+    ASSERT_EQ(Routine<NameIDRoutine>(85)(kMonoType, process, &processName), 0);
+    char baseName[256] = {};
+    dynamic_cast<CEffectGroup&>(*gProcessGroup).GetSDSBaseName(baseName);
+    FicSDSNameId expected = 0;
+    ASSERT_EQ(gDAE.FicSDSGetNameId(0, (std::string(baseName) + "/Inst0").c_str(), &expected), 0);
+    EXPECT_NE(processName, 0u);
+    EXPECT_EQ(processName, expected);
 }
 
 TEST_F(EffectGroup, GestaltsOfGroupAndTypes)

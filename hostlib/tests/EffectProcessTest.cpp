@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CPlugInView.h"
+#include "GuardedOutput.h"
 #include "HostRoutines.h"
 #include "TestEffectGroup.h"
 
@@ -98,17 +99,34 @@ TEST_F(EffectProcess, BypassIsTheMasterBypassControlAtItsEnds)
     SInt32 index = 0;
     ASSERT_EQ(host::GetMasterBypassControl(kStereoType, fProcess, &index), 0);
     EXPECT_EQ(index, kBypassControl);
-    ASSERT_EQ(host::SetBypass(kStereoType, fProcess, true), 0);
+    ASSERT_EQ(host::SetBypass(kStereoType, fProcess, 0, true), 0);
     EXPECT_EQ(ControlValue(kBypassControl), 2147483647);
     EXPECT_TRUE(Process().IsBypassed());
-    ASSERT_EQ(host::SetBypass(kStereoType, fProcess, false), 0);
+    ASSERT_EQ(host::SetBypass(kStereoType, fProcess, 0, false), 0);
     EXPECT_EQ(ControlValue(kBypassControl), -2147483647 - 1);
     EXPECT_FALSE(Process().IsBypassed());
 
     ASSERT_EQ(host::SetControlValue(kStereoType, fProcess, kBypassControl, 0), 0);
     Boolean bypassed = false;
-    ASSERT_EQ(host::GetBypass(kStereoType, fProcess, &bypassed), 0);
+    ASSERT_EQ(host::GetBypass(kStereoType, fProcess, 0, &bypassed), 0);
     EXPECT_TRUE(bypassed) << "a value of 0 reads as bypassed";
+}
+
+TEST_F(EffectProcess, AnswerOnlyDefaultsAnswerZeroWhateverTheyAreAsked)
+{
+    using Routine = ComponentResult (*)(OSType, SInt32, SInt32, SInt32*);
+    const std::pair<const char*, Routine> routines[] = {
+        {"TranslateOutputSampleNum", host::TranslateOutputSampleNum},
+        {"GetInputPortForChildPort", host::GetInputPortForChildPort},
+        {"GetOutputPortForChildPort", host::GetOutputPortForChildPort}};
+    for (const auto& [name, routine] : routines)
+        for (SInt32 asked : {1, 77, -1})
+        {
+            GuardedOutput<SInt32> answer(-5);
+            ASSERT_EQ(routine(kStereoType, fProcess, asked, answer.get()), 0) << name;
+            EXPECT_EQ(answer.value(), 0) << name << " " << asked;
+            EXPECT_TRUE(answer.GuardsIntact()) << name;
+        }
 }
 
 TEST_F(EffectProcess, ChunkHeaderCarriesGroupAndTypeIdentity)
@@ -142,7 +160,7 @@ TEST_F(EffectProcess, ControlsComeBackFromTheirChunkExceptTheBypass)
 {
     ASSERT_EQ(host::SetControlValue(kStereoType, fProcess, kGainControl, 1 << 30), 0);
     ASSERT_EQ(host::SetControlValue(kStereoType, fProcess, kModeControl, LongToLongControl(2, 0, 2)), 0);
-    ASSERT_EQ(host::SetBypass(kStereoType, fProcess, true), 0);
+    ASSERT_EQ(host::SetBypass(kStereoType, fProcess, 0, true), 0);
     std::vector<Byte> saved = Chunk(kControlsChunkID);
 
     Boolean same = false;
@@ -150,7 +168,7 @@ TEST_F(EffectProcess, ControlsComeBackFromTheirChunkExceptTheBypass)
     EXPECT_TRUE(same);
     ASSERT_EQ(host::SetControlValue(kStereoType, fProcess, kGainControl, -5), 0);
     ASSERT_EQ(host::SetControlValue(kStereoType, fProcess, kModeControl, kControlValueLowest), 0);
-    ASSERT_EQ(host::SetBypass(kStereoType, fProcess, false), 0);
+    ASSERT_EQ(host::SetBypass(kStereoType, fProcess, 0, false), 0);
     ASSERT_EQ(host::CompareActiveChunk(kStereoType, fProcess, Header(saved), &same), 0);
     EXPECT_FALSE(same);
 
@@ -224,7 +242,8 @@ TEST_F(EffectProcess, MetersAreReadFromTheProcessOnlyAfterABlockWasRendered)
     gProbe.withMeters = true;
     const SInt32 process = Instantiate(kMonoType);
     auto& metered = dynamic_cast<CEffectProcess&>(*gProcessGroup->FindProcessType(kMonoType)->GetProcessFromIndex(process));
-    SInt32 count = 0, value = 0, orientation = 0, index = 0;
+    SInt32 count = 0, value = 0, index = 0;
+    char orientation = 0;
     ASSERT_EQ(metered.GetNumMeters(&count), 0);
     EXPECT_EQ(count, 2);
     ASSERT_EQ(metered.GetNumMetersOfType(7, &count), 0);

@@ -36,12 +36,12 @@ inline Code ConnectInput(OSType t, SInt32 p, SInt32 port, void* c) { return Rout
 inline Code ConnectOutput(OSType t, SInt32 p, SInt32 port, void* c) { return Routine<Code(OSType, SInt32, SInt32, void*)>(31)(t, p, port, c); }
 inline Code DisconnectInput(OSType t, SInt32 p, SInt32 port) { return Routine<Code(OSType, SInt32, SInt32)>(32)(t, p, port); }
 inline Code DisconnectOutput(OSType t, SInt32 p, SInt32 port) { return Routine<Code(OSType, SInt32, SInt32)>(33)(t, p, port); }
-inline Code SetBypass(OSType t, SInt32 p, Boolean b) { return Routine<Code(OSType, SInt32, Boolean)>(39)(t, p, b); }
+inline Code SetBypass(OSType t, SInt32 p, SInt32 r, Boolean b) { return Routine<Code(OSType, SInt32, SInt32, Boolean)>(39)(t, p, r, b); }
 inline Code GetNumControls(OSType t, SInt32 p, SInt16* n) { return Routine<Code(OSType, SInt32, SInt16*)>(40)(t, p, n); }
 inline Code GetControlValue(OSType t, SInt32 p, SInt32 c, SInt32* v) { return Routine<Code(OSType, SInt32, SInt32, SInt32*)>(45)(t, p, c, v); }
 inline Code SetControlValue(OSType t, SInt32 p, SInt32 c, SInt32 v) { return Routine<Code(OSType, SInt32, SInt32, SInt32)>(46)(t, p, c, v); }
 inline Code SetViewPort(OSType t, SInt32 p, GrafPtr g) { return Routine<Code(OSType, SInt32, GrafPtr)>(47)(t, p, g); }
-inline Code GetBypass(OSType t, SInt32 p, Boolean* b) { return Routine<Code(OSType, SInt32, Boolean*)>(51)(t, p, b); }
+inline Code GetBypass(OSType t, SInt32 p, SInt32 r, Boolean* b) { return Routine<Code(OSType, SInt32, SInt32, Boolean*)>(51)(t, p, r, b); }
 inline Code GetNumChunks(OSType t, SInt32 p, SInt32* n) { return Routine<Code(OSType, SInt32, SInt32*)>(62)(t, p, n); }
 inline Code GetIndexedChunkID(OSType t, SInt32 p, SInt32 i, OSType* id) { return Routine<Code(OSType, SInt32, SInt32, OSType*)>(63)(t, p, i, id); }
 inline Code DescribeChunk(OSType t, SInt32 p, OSType id, unsigned char* n) { return Routine<Code(OSType, SInt32, OSType, unsigned char*)>(64)(t, p, id, n); }
@@ -52,11 +52,14 @@ inline Code GetRelatedProcessType(SPlugInSpec* s, SInt32 a, SInt32 b) { return R
 inline Code EnablePlugInType(SInt32 k) { return Routine<Code(SInt32)>(91)(k); }
 inline Code GetPlugInType(OSType t, SInt32* k) { return Routine<Code(OSType, SInt32*)>(92)(t, k); }
 inline Code Gestalt(OSType t, SInt32 s, SInt32* v) { return Routine<Code(OSType, SInt32, SInt32*)>(93)(t, s, v); }
+inline Code TranslateOutputSampleNum(OSType t, SInt32 p, SInt32 s, SInt32* o) { return Routine<Code(OSType, SInt32, SInt32, SInt32*)>(103)(t, p, s, o); }
 inline Code ProcessData(OSType t, SInt32 p, SInt32* n) { return Routine<Code(OSType, SInt32, SInt32*)>(105)(t, p, n); }
 inline Code GetPlugInString(OSType t, SInt32 p, SInt32 s, unsigned char* o) { return Routine<Code(OSType, SInt32, SInt32, unsigned char*)>(108)(t, p, s, o); }
 inline Code CompareActiveChunk(OSType t, SInt32 p, const SFicPlugInChunk* c, Boolean* s) { return Routine<Code(OSType, SInt32, const SFicPlugInChunk*, Boolean*)>(128)(t, p, c, s); }
 inline Code GetControlNameOfLength(OSType t, SInt32 p, SInt32 c, char* o, SInt32 n, OSType ct, SInt16* r) { return Routine<Code(OSType, SInt32, SInt32, char*, SInt32, OSType, SInt16*)>(131)(t, p, c, o, n, ct, r); }
 inline Code GetMasterBypassControl(OSType t, SInt32 p, SInt32* c) { return Routine<Code(OSType, SInt32, SInt32*)>(132)(t, p, c); }
+inline Code GetInputPortForChildPort(OSType t, SInt32 p, SInt32 c, SInt32* o) { return Routine<Code(OSType, SInt32, SInt32, SInt32*)>(141)(t, p, c, o); }
+inline Code GetOutputPortForChildPort(OSType t, SInt32 p, SInt32 c, SInt32* o) { return Routine<Code(OSType, SInt32, SInt32, SInt32*)>(142)(t, p, c, o); }
 inline Code GetClipState(OSType t, SInt32 p, Boolean* c) { return Routine<Code(OSType, SInt32, Boolean*)>(149)(t, p, c); }
 } // namespace host
 

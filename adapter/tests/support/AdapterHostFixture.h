@@ -38,9 +38,9 @@ inline Code GetControlDefaultValue(OSType t, SInt32 p, SInt32 c, SInt32* v) { re
 inline Code SetControlHighliteInfo(OSType t, SInt32 p, SInt32 c, SInt16 h, SInt16 k) { return Routine<Code(OSType, SInt32, SInt32, SInt16, SInt16)>(127)(t, p, c, h, k); }
 inline Code SetPreviewState(OSType t, SInt32 p, SInt32 s) { return Routine<Code(OSType, SInt32, SInt32)>(130)(t, p, s); }
 inline Code GetDelaySamplesLong(OSType t, SInt32 p, SInt32* s) { return Routine<Code(OSType, SInt32, SInt32*)>(145)(t, p, s); }
-inline Code GetMeterOrientation(OSType t, SInt32 p, SInt32 m, SInt32* o) { return Routine<Code(OSType, SInt32, SInt32, SInt32*)>(146)(t, p, m, o); }
-inline Code GetNumMetersOfType(OSType t, SInt32 p, SInt32 k, SInt32* n) { return Routine<Code(OSType, SInt32, SInt32, SInt32*)>(147)(t, p, k, n); }
-inline Code GetMeterIndexByType(OSType t, SInt32 p, SInt32 k, SInt32 nth, SInt32* m) { return Routine<Code(OSType, SInt32, SInt32, SInt32, SInt32*)>(148)(t, p, k, nth, m); }
+inline Code GetMeterOrientation(OSType t, SInt32 p, SInt32 m, char* o) { return Routine<Code(OSType, SInt32, SInt32, char*)>(146)(t, p, m, o); }
+inline Code GetNumMetersOfType(OSType t, SInt32 p, char k, SInt32* n) { return Routine<Code(OSType, SInt32, char, SInt32*)>(147)(t, p, k, n); }
+inline Code GetMeterIndexByType(OSType t, SInt32 p, char k, SInt32 nth, SInt32* m) { return Routine<Code(OSType, SInt32, char, SInt32, SInt32*)>(148)(t, p, k, nth, m); }
 inline Code ClearClipState(OSType t, SInt32 p) { return Routine<Code(OSType, SInt32)>(150)(t, p); }
 } // namespace host
 
