@@ -102,9 +102,7 @@ ComponentResult CPTAdapterProcess::ResizeWindow(SInt32 width, SInt32 height)
 
 void CPTAdapterProcess::SendWindowSizeToken()
 {
-    FicSDSNameId processName = 0;
-    GetProcessNameID(&processName);
-    SFicSDSToken token = MakeTokenHead(processName, kTokenSetValue, kTokenWindowResize, sizeof(SFicSDSToken));
+    SFicSDSToken token = MakeTokenHead(ProcessNameId(), kTokenSetValue, kTokenWindowResize, sizeof(SFicSDSToken));
     token.fProtocol = kTokenProcessProtocol;
     gDAE.FicSDSDispatchToken(&token);
 }

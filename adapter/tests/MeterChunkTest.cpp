@@ -135,10 +135,8 @@ TEST_F(MeterChunk, ASavedChunkRestoresIntoAFreshProcessAndTellsTheHostOfBothCont
     ASSERT_EQ(host::SetChunk(kStereoType, fresh, kChunkID, saved.Chunk()), 0);
     EXPECT_EQ(Value(kMono, fresh), kOn);
     EXPECT_EQ(Value(kLink, fresh), kOn);
-    FicSDSNameId mono = 0;
-    FicSDSNameId link = 0;
-    ASSERT_EQ(Process(kStereoType, fresh).GetControlNameID(kMono, &mono), 0);
-    ASSERT_EQ(Process(kStereoType, fresh).GetControlNameID(kLink, &link), 0);
+    const FicSDSNameId mono = Process(kStereoType, fresh).ControlNameId(kMono);
+    const FicSDSNameId link = Process(kStereoType, fresh).ControlNameId(kLink);
     std::vector<std::pair<FicSDSNameId, SInt32>> currentValues;
     while (auto token = seam.NextToken())
     {

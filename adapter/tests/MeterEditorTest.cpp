@@ -41,7 +41,7 @@ protected:
         CBitmap::setResourceFolder(KELVARO_BITMAP_DIR);
         LoadGroup(true);
         fIndex = Instantiate(kStereoType);
-        ASSERT_EQ(Process(kStereoType, fIndex).GetControlNameID(kMono, &fMonoName), 0);
+        fMonoName = Process(kStereoType, fIndex).ControlNameId(kMono);
     }
 
     // The set-value tokens the plug-in sent to its controls since the last look.

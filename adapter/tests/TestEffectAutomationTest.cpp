@@ -76,7 +76,7 @@ protected:
         LoadGroup(true);
         fIndex = Instantiate(kStereoType);
         fEffect = &EffectOf<CTestEffect>(kStereoType, fIndex);
-        ASSERT_EQ(Process(kStereoType, fIndex).GetControlNameID(kGain, &fGainName), 0);
+        fGainName = Process(kStereoType, fIndex).ControlNameId(kGain);
         ASSERT_NE(fGainName, 0u);
         Received();
         fEffect->setParameterCalls.clear();
@@ -127,8 +127,7 @@ TEST_F(TestEffectAutomation, AnAppliedValueReachesSetParameterAndReturnsAsTheCur
 
 TEST_F(TestEffectAutomation, AnEditorResizeRequestResizesTheAdapterViewAndSendsOneWindowSizeToken)
 {
-    FicSDSNameId processName = 0;
-    ASSERT_EQ(Process(kStereoType, fIndex).GetProcessNameID(&processName), 0);
+    const FicSDSNameId processName = Process(kStereoType, fIndex).ProcessNameId();
     ASSERT_NE(processName, 0u);
     CPlugInView& adapterView = AdapterView(kStereoType, fIndex);
     adapterView.SetRect(Rect{5, 7, 100, 100});

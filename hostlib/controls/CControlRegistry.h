@@ -41,6 +41,7 @@ public:
     bool Holds(SInt32 index) const { return index >= 1 && index <= GetNumControls(); }
     // For an index the registry holds.
     SControlEntry& operator[](SInt32 index) { return fEntries[size_t(index)]; }
+    const SControlEntry& operator[](SInt32 index) const { return fEntries[size_t(index)]; }
 
 private:
     std::vector<SControlEntry> fEntries;

@@ -49,8 +49,8 @@
     X(GetDelaySamples, (samples), SInt16* samples)                                                    \
     C(SetControlRelative, (control, delta), SInt32 control, SInt32 delta)                             \
     C(GetControlPriority, (control, priority), SInt32 control, SInt32* priority)                      \
-    X(GetProcessNameID, (id), FicSDSNameId* id)                                                       \
-    C(GetControlNameID, (control, id), SInt32 control, FicSDSNameId* id)                              \
+    X(GetProcessNameID, (id), void** id)                                                              \
+    C(GetControlNameID, (control, id), SInt32 control, void** id)                                     \
     X(ChooseControl, (where, control), Point where, SInt32* control)                                  \
     C(GetControlType, (control, controlType), SInt32 control, SInt32* controlType)                             \
     C(GetControlOrientation, (control, orientation), SInt32 control, SInt32* orientation)             \

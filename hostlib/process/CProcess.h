@@ -180,8 +180,11 @@ public:
     virtual ComponentResult GetControlPriority(SInt32 index, SInt32* priority);
     virtual ComponentResult GetControlType(SInt32 index, SInt32* type);
     virtual ComponentResult GetControlOrientation(SInt32 index, SInt32* orientation);
-    virtual ComponentResult GetProcessNameID(FicSDSNameId* id);
-    virtual ComponentResult GetControlNameID(SInt32 index, FicSDSNameId* id);
+    // The host takes a name id in a pointer-sized word.
+    virtual ComponentResult GetProcessNameID(void** id);
+    virtual ComponentResult GetControlNameID(SInt32 index, void** id);
+    FicSDSNameId ProcessNameId() const { return fProcessNameId; }
+    FicSDSNameId ControlNameId(SInt32 index) const;
     virtual ComponentResult MapControlValToString(SInt32 index, SInt32 value, char* out, SInt32 maxLen);
     virtual ComponentResult GetControlHighliteInfo(SInt32 index, SInt16* highlighted, SInt16* color);
     virtual ComponentResult SetControlHighliteInfo(SInt32 index, SInt16 highlighted, SInt16 color);

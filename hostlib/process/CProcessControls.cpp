@@ -168,14 +168,19 @@ ComponentResult CProcess::GetControlOrientation(SInt32 index, SInt32* orientatio
     return AnswerOf(FindControl(index), &CPluginControl::GetOrientation, orientation, 0);
 }
 
-ComponentResult CProcess::GetProcessNameID(FicSDSNameId* id)
+ComponentResult CProcess::GetProcessNameID(void** id)
 {
-    *id = fProcessNameId;
+    *id = reinterpret_cast<void*>(uintptr_t(ProcessNameId()));
     return 0;
 }
 
-ComponentResult CProcess::GetControlNameID(SInt32 index, FicSDSNameId* id)
+ComponentResult CProcess::GetControlNameID(SInt32 index, void** id)
 {
-    *id = IsRegistered(index) ? fRegistry[index].nameId : 0;
+    *id = reinterpret_cast<void*>(uintptr_t(ControlNameId(index)));
     return 0;
+}
+
+FicSDSNameId CProcess::ControlNameId(SInt32 index) const
+{
+    return IsRegistered(index) ? fRegistry[index].nameId : 0;
 }

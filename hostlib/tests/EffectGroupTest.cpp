@@ -7,6 +7,7 @@
 #include "CEffectGroup.h"
 #include "DAECalls.h"
 #include "FicTokenGlobals.h"
+#include "GuardedOutput.h"
 #include "HostRoutines.h"
 #include "TestEffectGroup.h"
 
@@ -119,15 +120,16 @@ TEST_F(EffectGroup, AGroupLoadedAgainNumbersItsProcessesFromZeroAgain)
     LoadGroup();
     const SInt32 process = Instantiate(kMonoType);
 
-    using NameIDRoutine = ComponentResult(OSType, SInt32, FicSDSNameId*);
-    FicSDSNameId processName = 0;
-    ASSERT_EQ(Routine<NameIDRoutine>(85)(kMonoType, process, &processName), 0);
+    using NameIDRoutine = ComponentResult(OSType, SInt32, void**);
+    GuardedOutput<void*> processName(reinterpret_cast<void*>(~uintptr_t(0)));
+    ASSERT_EQ(Routine<NameIDRoutine>(85)(kMonoType, process, processName.get()), 0);
+    EXPECT_TRUE(processName.GuardsIntact());
     char baseName[256] = {};
     dynamic_cast<CEffectGroup&>(*gProcessGroup).GetSDSBaseName(baseName);
     FicSDSNameId expected = 0;
     ASSERT_EQ(gDAE.FicSDSGetNameId(0, (std::string(baseName) + "/Inst0").c_str(), &expected), 0);
-    EXPECT_NE(processName, 0u);
-    EXPECT_EQ(processName, expected);
+    EXPECT_NE(expected, 0u);
+    EXPECT_EQ(processName.value(), reinterpret_cast<void*>(uintptr_t(expected))) << "the whole word is the id";
 }
 
 TEST_F(EffectGroup, GestaltsOfGroupAndTypes)

@@ -57,9 +57,7 @@ TEST_F(FicTokenGlobalsTest, ProcessInitialisedWithoutATaskSendsNoTokens)
     ASSERT_EQ(process.Initialize(), 0);
     CreateFicObjects();  // too late for this process
 
-    FicSDSNameId id = 5;
-    process.GetControlNameID(1, &id);
-    EXPECT_EQ(id, 0u);
+    EXPECT_EQ(process.ControlNameId(1), 0u);
     EXPECT_EQ(process.SetControlValue(1, 9), 0);
     SInt32 value = 0;
     process.GetControlValue(1, &value);

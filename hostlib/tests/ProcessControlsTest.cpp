@@ -42,7 +42,7 @@ TEST(ProcessWithoutControls, EveryDefaultAnswersAsIfThereWereNoControl)
     unsigned char byteOut = 9;
     char name[32] = "old";
     unsigned char valueText[32] = {3, 'o', 'l', 'd'};
-    FicSDSNameId id = 9;
+    void* id = &process;
 
     EXPECT_EQ(process.GetNumControls(&shortOut), 0);
     EXPECT_EQ(shortOut, 0);
@@ -73,9 +73,9 @@ TEST(ProcessWithoutControls, EveryDefaultAnswersAsIfThereWereNoControl)
     EXPECT_EQ(process.GetControlType(1, &(longOut = 9)), 0);
     EXPECT_EQ(longOut, 1);
     EXPECT_EQ(process.GetControlNameID(1, &id), 0);
-    EXPECT_EQ(id, 0u);
-    EXPECT_EQ(process.GetProcessNameID(&(id = 9)), 0);
-    EXPECT_EQ(id, 0u);
+    EXPECT_EQ(id, nullptr);
+    EXPECT_EQ(process.GetProcessNameID(&(id = &process)), 0);
+    EXPECT_EQ(id, nullptr);
     EXPECT_EQ(process.SetControlValue(1, 5), 0);
     EXPECT_EQ(process.TouchControl(1), 0);
     EXPECT_EQ(process.ReleaseControl(1), 0);

@@ -140,16 +140,12 @@ protected:
 
 TEST_F(ProcessTokensTest, ControlNamesAreReservedUnderTheProcessRootName)
 {
-    FicSDSNameId id = 0;
-    fProcess->GetProcessNameID(&id);
+    const FicSDSNameId id = fProcess->ProcessNameId();
     EXPECT_EQ(id, NameId(0, fRootName));
     EXPECT_NE(id, 0u);
     const FicSDSNameId expected[] = {0, fGain, fMix, 0};
     for (SInt32 index = 0; index <= 3; ++index)
-    {
-        fProcess->GetControlNameID(index, &id);
-        EXPECT_EQ(id, expected[index]) << index;
-    }
+        EXPECT_EQ(fProcess->ControlNameId(index), expected[index]) << index;
     EXPECT_NE(fGain, 0u);
     EXPECT_NE(fGain, fMix);
 }
@@ -283,9 +279,7 @@ TEST_F(ProcessTokensTest, FreeReleasesNamesAndListeners)
     SFicSDSToken* token = nullptr;
     gDAE.FicSDSGetTokenAndTaskVal(gOurTokenTask, nullptr, nullptr, &token);
     EXPECT_EQ(token, nullptr);
-    FicSDSNameId id = 5;
-    fProcess->GetControlNameID(1, &id);
-    EXPECT_EQ(id, 0u);
+    EXPECT_EQ(fProcess->ControlNameId(1), 0u);
 }
 
 TEST_F(ProcessTokensTest, SetValueOfAnUnregisteredControlIsRefused)

@@ -140,9 +140,9 @@ ComponentResult CHostProcess::SetControlValue(SInt32 control, SInt32 value)
 
 FicSDSNameId CHostProcess::ControlNameID(SInt32 control)
 {
-    FicSDSNameId id = 0;
+    void* id = nullptr;
     fRoutines.GetControlNameID(fType, fIndex, control, &id);
-    return id;
+    return FicSDSNameId(reinterpret_cast<uintptr_t>(id));
 }
 
 std::vector<ChunkBytes> CHostProcess::SaveChunks()

@@ -64,7 +64,7 @@ public:
     Code UpdateControlValue(OSType t, SInt32 p, SInt32 c, SInt32 v) { return Call<Code(OSType, SInt32, SInt32, SInt32)>(99, t, p, c, v); }
     Code GetControlDefaultValue(OSType t, SInt32 p, SInt32 c, SInt32* v) { return Call<Code(OSType, SInt32, SInt32, SInt32*)>(109, t, p, c, v); }
     Code GetControlType(OSType t, SInt32 p, SInt32 c, SInt32* type) { return Call<Code(OSType, SInt32, SInt32, SInt32*)>(88, t, p, c, type); }
-    Code GetControlNameID(OSType t, SInt32 p, SInt32 c, FicSDSNameId* id) { return Call<Code(OSType, SInt32, SInt32, FicSDSNameId*)>(86, t, p, c, id); }
+    Code GetControlNameID(OSType t, SInt32 p, SInt32 c, void** id) { return Call<Code(OSType, SInt32, SInt32, void**)>(86, t, p, c, id); }
     Code MapControlValToString(OSType t, SInt32 p, SInt32 c, SInt32 v, char* out, SInt32 maxLen) { return Call<Code(OSType, SInt32, SInt32, SInt32, char*, SInt32)>(90, t, p, c, v, out, maxLen); }
     Code GetControlNameOfLength(OSType t, SInt32 p, SInt32 c, char* out, SInt32 maxLen, OSType controller, SInt16* result) { return Call<Code(OSType, SInt32, SInt32, char*, SInt32, OSType, SInt16*)>(131, t, p, c, out, maxLen, controller, result); }
 
