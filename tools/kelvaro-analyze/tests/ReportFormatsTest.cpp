@@ -53,6 +53,7 @@ TEST_F(ReportFormats, JsonCarriesEveryMeterBitExactAndTheReadoutsVerbatim)
 TEST_F(ReportFormats, JsonEscapesFileNamesAndWritesNullForMissingFigures)
 {
     AnalysisResult result;
+    result.measured = true;
     result.name = "a \"quoted\"\\name\n\xff.wav";
     const std::string json = jsonReport(result);
     EXPECT_NE(json.find(R"("file":"a \"quoted\"\\name\u000a\ufffd.wav")"), std::string::npos) << json;
