@@ -21,8 +21,8 @@ WindowSnapshots::WindowSnapshots(const Plan& plan)
     if (framesPerPicture <= 0)
         return;
     failure = refusal(plan);
-    const int64_t planned = plan.frames > 0 ? int64_t(double(plan.frames) / framesPerPicture) : kMostSeriesPictures;
-    digits = std::max(4, int32_t(std::to_string(planned).size()));
+    if (plan.frames > 0)
+        planned = int64_t(double(plan.frames) / framesPerPicture);
     if (failure.empty())
         removeOlderSeries();
 }
@@ -68,8 +68,9 @@ void WindowSnapshots::removeOlderSeries() const
             std::filesystem::remove(entry.path(), ec);
 }
 
-std::string WindowSnapshots::seriesPath(const std::string& dir, int64_t number, int32_t digits)
+std::string WindowSnapshots::seriesPath(const std::string& dir, int64_t number, int64_t planned)
 {
+    const int32_t digits = std::max(4, int32_t(std::to_string(planned).size()));
     char name[48];
     std::snprintf(name, sizeof name, "kelvaro-%0*lld.png", int(digits), static_cast<long long>(number));
     return (std::filesystem::path(dir) / name).string();
@@ -102,7 +103,7 @@ void WindowSnapshots::takeSeries(QVEffect& effect, double end, bool reachingEnd)
                       " pictures, the most a series may have: give a longer step";
             return;
         }
-        const std::string path = seriesPath(seriesDir, ++seriesCount, digits);
+        const std::string path = seriesPath(seriesDir, ++seriesCount, planned);
         if (save(effect, path))
             seriesPaths.push_back(path);
     }

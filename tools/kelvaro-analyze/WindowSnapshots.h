@@ -36,9 +36,9 @@ public:
     const std::string& finalPicture() const { return finalWritten; }
     const std::string& error() const { return failure; }
 
-    // The folder's name for picture number (from 1) of a series, zero-padded to digits (at
-    // least four) so that the names sort in order.
-    static std::string seriesPath(const std::string& dir, int64_t number, int32_t digits);
+    // The folder's name for picture number (from 1) of a series of planned pictures, zero-padded
+    // to the digits of planned (at least four) so that the names sort in order.
+    static std::string seriesPath(const std::string& dir, int64_t number, int64_t planned);
     // Whether a file name is one that seriesPath gives.
     static bool isSeriesName(const std::string& name);
 
@@ -52,7 +52,7 @@ private:
     std::string finalPath;
     std::string seriesDir;
     double framesPerPicture;
-    int32_t digits = 4;
+    int64_t planned = kMostSeriesPictures;
     int64_t seriesCount = 0;
     std::vector<std::string> seriesPaths;
     std::string finalWritten;
