@@ -126,3 +126,15 @@ TEST(DemonstrationProgramme, EachPassageShowsWhatItIsThereFor)
     EXPECT_NE(table.find("demonstration programme"), std::string::npos);
     EXPECT_NE(table.find("left only"), std::string::npos);
 }
+
+TEST(DemonstrationProgramme, TextAndJsonShowThePassagesSamePeakAndSayWhichItIs)
+{
+    const AnalysisResult demo = analyseInput("", AnalyzeOptions{});
+    const std::string table = textReport(demo), json = jsonReport(demo);
+    EXPECT_NE(table.find("pk hold L pk hold R"), std::string::npos) << table;
+    const std::string& silenceHold = demo.passages.back().second.texts[kMeterPeakHoldL];
+    const std::string lastPassage = json.substr(json.rfind("{\"name\""));
+    EXPECT_EQ(jsonString(lastPassage, "peak_hold_left"), silenceHold);
+    const std::string lastRow = table.substr(table.find("  " + demo.passages.back().first));
+    EXPECT_EQ(lastRow.find(silenceHold), lastRow.find_first_not_of(' ', demo.passages.back().first.size() + 2));
+}
