@@ -1,24 +1,34 @@
 #include "AnalyzeOptions.h"
 
+#include "WindowSnapshots.h"
+
 #include <charconv>
 
-const char* const kAnalyzeUsage =
-    "usage: kelvaro-analyze [options] [FILE...]\n"
-    "Runs the Kelvaro dynamic-range meter over audio files and prints what its window would show\n"
-    "at the end of each file. Without FILE it analyses a built-in demonstration programme.\n"
-    "\n"
-    "  --block N        frames per processing block, 1..65536 (default 512)\n"
-    "  --mono           switch the meter's Mono parameter on before processing\n"
-    "  --json           one JSON object per file instead of the table\n"
-    "  --trace FILE     write every block's nineteen meter values as CSV (one input only)\n"
-    "  --plot FILE      draw levels and dynamic range over time as a PNG (one input only)\n"
-    "  --snapshot FILE  save the meter window as it looks at the end as a PNG (one input only)\n"
-    "  --snapshot-every SECONDS DIR\n"
-    "                   save the window every SECONDS of audio as DIR/kelvaro-0001.png ...\n"
-    "                   (one input only; DIR is created when missing)\n"
-    "  --resources DIR  folder of the window's bitmaps (default: the build's meter/resources)\n"
-    "  --jobs N         files analysed at once (default: one per core)\n"
-    "  --help           show this text\n";
+std::string analyzeUsage(const std::string& bitmapFolder)
+{
+    return "usage: kelvaro-analyze [options] [FILE...]\n"
+           "Runs the Kelvaro dynamic-range meter over audio files and prints what its window would show\n"
+           "at the end of each file. Without FILE it analyses a built-in demonstration programme; FILE -\n"
+           "reads standard input. RMS reads 3.01 dB above a sample RMS, so a sine reads its peak level.\n"
+           "\n"
+           "  --block N        frames per processing block, 1..65536 (default 512)\n"
+           "  --mono           switch the meter's Mono parameter on before processing\n"
+           "  --json           one JSON object per file, a failed one included, instead of the table\n"
+           "  --trace FILE     write every block's nineteen meter values as CSV (one input only)\n"
+           "  --plot FILE      draw levels and dynamic range over time as a PNG (one input only)\n"
+           "  --snapshot FILE  save the meter window as it looks at the end as a PNG (one input only)\n"
+           "  --snapshot-every SECONDS DIR\n"
+           "                   save the window every SECONDS of audio, at least one block apart and\n"
+           "                   at most " + std::to_string(kMostSeriesPictures) + " pictures, as DIR/kelvaro-0001.png ... (one input only;\n"
+           "                   DIR is created when missing, an older series' pictures in it are removed)\n"
+           "  --resources DIR  folder of the window's bitmaps (default: " + bitmapFolder + ")\n"
+           "  --jobs N         files analysed at once (default: one per core)\n"
+           "  --help           show this text\n"
+           "\n"
+           "An output never replaces an input or an existing audio file.\n"
+           "Exit status: 0 every input analysed and every output written; 1 an input could not be read\n"
+           "completely, held damaged audio, or an output could not be written; 2 a usage error.\n";
+}
 
 namespace
 {
@@ -49,11 +59,22 @@ std::optional<AnalyzeOptions> parseAnalyzeOptions(const std::vector<std::string>
 {
     AnalyzeOptions options;
     bool onlyFiles = false;
+    int32_t standardInputs = 0;
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
         if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-")
         {
+            if (arg.empty())
+            {
+                error = "an empty file name; leave the files out to analyse the demonstration programme";
+                return std::nullopt;
+            }
+            if (arg == "-" && ++standardInputs > 1)
+            {
+                error = "standard input (-) can be read only once";
+                return std::nullopt;
+            }
             options.files.push_back(arg);
             continue;
         }

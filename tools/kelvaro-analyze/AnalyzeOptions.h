@@ -8,7 +8,7 @@
 
 struct AnalyzeOptions
 {
-    std::vector<std::string> files; // empty: the demonstration programme
+    std::vector<std::string> files; // empty: the demonstration programme; "-": standard input
     int32_t block = 512;
     bool mono = false;
     bool json = false;
@@ -25,4 +25,9 @@ struct AnalyzeOptions
 // The options, or nullopt with the reason in error.
 std::optional<AnalyzeOptions> parseAnalyzeOptions(const std::vector<std::string>& args, std::string& error);
 
-extern const char* const kAnalyzeUsage;
+// The --help text; bitmapFolder is the default of --resources.
+std::string analyzeUsage(const std::string& bitmapFolder);
+
+// The exit statuses the usage promises.
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;

@@ -7,6 +7,7 @@
 #include "MeterReadings.h"
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct AnalysisResult
     std::vector<std::string> snapshotSeries;  // the window along the input, in order
     std::vector<std::string> warnings;
     std::string error; // empty on success
+    bool measured = false; // the meter ran: the readings hold, up to the error if there is one
 };
 
 extern const char* const kDemoName;
@@ -33,5 +35,6 @@ extern const char* const kDemoName;
 AnalysisResult analyseInput(const std::string& path, const AnalyzeOptions& options,
                             std::atomic<int64_t>* progress = nullptr);
 
-// Frames the input holds, for progress; 0 when unknown or unreadable.
-int64_t inputFrames(const std::string& path);
+// Frames the input holds, for progress; 0 when unreadable, nullopt when it cannot be known
+// without reading it (standard input, a pipe, a FIFO: those are read once, by the analysis).
+std::optional<int64_t> inputFrames(const std::string& path);

@@ -29,8 +29,21 @@ public:
     // The read-out's value in dB: a reading at or below 1.0 shows as 0 dB.
     static double dynamicRangeDb(float linear);
 
+    // The median comes from a histogram, so that memory stays the same however many blocks a
+    // file has: readings are counted in steps of kMedianStepDb up to kHistogramTopDb (higher ones
+    // in the top step), which puts the median within half a step of the exact one. The minimum
+    // and maximum are exact.
+    static constexpr double kMedianStepDb = 0.001;
+    static constexpr double kHistogramTopDb = 200.0;
+    size_t histogramSize() const { return rangeCounts.size(); }
+
 private:
+    // The reading of the block at rank (from 0) in ascending order.
+    double rangeAtRank(int64_t rank) const;
+
     int64_t settleBlocks;
     float highestPeak = 0;
-    std::vector<float> rangeDb;
+    int64_t rangeBlocks = 0;
+    float rangeMin = 0, rangeMax = 0;
+    std::vector<int64_t> rangeCounts;
 };

@@ -140,6 +140,13 @@ JsonWriter& JsonWriter::field(std::string_view name, bool value)
     return *this;
 }
 
+JsonWriter& JsonWriter::null(std::string_view name)
+{
+    key(name);
+    out += "null";
+    return *this;
+}
+
 JsonWriter& JsonWriter::element(double value)
 {
     separate();

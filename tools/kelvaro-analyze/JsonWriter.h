@@ -20,6 +20,7 @@ public:
     JsonWriter& field(std::string_view key, double value);
     JsonWriter& field(std::string_view key, int64_t value);
     JsonWriter& field(std::string_view key, bool value);
+    JsonWriter& null(std::string_view key);
     JsonWriter& element(double value);
     JsonWriter& element(std::string_view value);
 

@@ -2,6 +2,7 @@
 
 #include "QVEffect.h"
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -16,6 +17,18 @@ std::unique_ptr<QVEffect> createHostedMeter(const AudioSource& source, const Met
     if (settings.mono)
         effect->setParameter(kParamMono, kMonoOn, false, false);
     return effect;
+}
+
+void countNonFinite(const float* left, const float* right, int32_t frames, MeterRunOutcome& outcome)
+{
+    int64_t count = 0;
+    for (int32_t i = 0; i < frames; ++i)
+        count += int64_t(!std::isfinite(left[i])) + int64_t(!std::isfinite(right[i]));
+    if (count > 0 && outcome.nonFiniteSamples == 0)
+        for (int32_t i = 0; outcome.firstNonFiniteFrame < 0; ++i)
+            if (!std::isfinite(left[i]) || !std::isfinite(right[i]))
+                outcome.firstNonFiniteFrame = outcome.frames + i;
+    outcome.nonFiniteSamples += count;
 }
 } // namespace
 
@@ -34,12 +47,10 @@ MeterRunOutcome runMeter(AudioSource& source, const MeterRunSettings& settings,
     {
         const int32_t frames = source.read(inL.data(), inR.data(), settings.block);
         if (frames < 0)
-        {
             outcome.error = source.error();
-            return outcome;
-        }
-        if (frames == 0)
+        if (frames <= 0)
             break;
+        countNonFinite(inL.data(), inR.data(), frames, outcome);
         while (outcome.snapshots.size() < settings.snapshotFrames.size() &&
                outcome.frames + frames > settings.snapshotFrames[outcome.snapshots.size()])
             outcome.snapshots.push_back(MeterReadings::of(*effect));

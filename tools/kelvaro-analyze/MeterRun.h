@@ -47,7 +47,11 @@ struct MeterRunOutcome
     int64_t blocks = 0;
     MeterReadings final;
     std::vector<MeterReadings> snapshots; // one per snapshot frame
-    std::string error;                    // empty on success
+    int64_t nonFiniteSamples = 0;         // NaN or infinite, in the two channels measured
+    int64_t firstNonFiniteFrame = -1;
+    // Empty on success; else why the source stopped early. The readings are those of the audio
+    // read until then.
+    std::string error;
 };
 
 // progress, when given, is advanced by every frame processed.

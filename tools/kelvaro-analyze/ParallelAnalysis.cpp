@@ -8,9 +8,13 @@
 std::vector<AnalysisResult> analyseAll(const std::vector<std::string>& paths, const AnalyzeOptions& options)
 {
     std::vector<AnalysisResult> results(paths.size());
-    int64_t totalFrames = 0;
+    // One input of unknown length leaves the total unknown: the bar then counts frames.
+    std::optional<int64_t> totalFrames = 0;
     for (const std::string& path : paths)
-        totalFrames += inputFrames(path);
+    {
+        const std::optional<int64_t> frames = inputFrames(path);
+        totalFrames = totalFrames && frames ? std::optional(*totalFrames + *frames) : std::nullopt;
+    }
 
     std::atomic<int64_t> framesDone{0};
     std::atomic<size_t> next{0};

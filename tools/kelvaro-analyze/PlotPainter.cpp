@@ -1,4 +1,5 @@
-// Draws a PlotRecorder's points: levels per channel on top, combined dynamic range below.
+// Draws a PlotRecorder's stretches: levels per channel on top, combined dynamic range below. A
+// pixel column shows the range of the readings it covers as a pale band and their mean as a line.
 #include "PlotRecorder.h"
 
 #include <cairo.h>
@@ -12,7 +13,10 @@ namespace
 constexpr int kWidth = 1200, kHeight = 760;
 constexpr double kLeft = 78, kRight = 1010, kLegendX = 1030;
 constexpr double kLevelTop = 56, kLevelBottom = 420, kRangeTop = 484, kRangeBottom = 700;
-constexpr double kLevelFloorDb = -60;
+constexpr double kLevelFloorDb = -60, kLevelStepDb = 6;
+// The level scale reaches at least this far above full scale, so that 0 dBFS is never hidden on
+// the frame, and further when the levels go higher (a float file can).
+constexpr double kHeadroomDb = 6, kMostHeadroomDb = 48;
 
 struct Colour
 {
@@ -23,16 +27,16 @@ struct Series
 {
     const char* label;
     Colour colour;
-    float PlotRecorder::Point::*value;
+    PlotRecorder::SeriesIndex index;
     bool levelPanel;
 };
 
 const Series kSeries[] = {
-    {"peak left", {0.10, 0.25, 0.70}, &PlotRecorder::Point::peakL, true},
-    {"peak right", {0.75, 0.15, 0.15}, &PlotRecorder::Point::peakR, true},
-    {"RMS left", {0.35, 0.65, 0.95}, &PlotRecorder::Point::rmsL, true},
-    {"RMS right", {0.95, 0.60, 0.25}, &PlotRecorder::Point::rmsR, true},
-    {"dynamic range L+R", {0.15, 0.55, 0.25}, &PlotRecorder::Point::rangeLR, false},
+    {"peak left", {0.10, 0.25, 0.70}, PlotRecorder::kPeakL, true},
+    {"peak right", {0.75, 0.15, 0.15}, PlotRecorder::kPeakR, true},
+    {"RMS left", {0.35, 0.65, 0.95}, PlotRecorder::kRmsL, true},
+    {"RMS right", {0.95, 0.60, 0.25}, PlotRecorder::kRmsR, true},
+    {"dynamic range L+R", {0.15, 0.55, 0.25}, PlotRecorder::kRangeLR, false},
 };
 
 // A tick spacing from 1-2-5 steps that gives about `count` ticks over `span`.
@@ -70,14 +74,17 @@ std::string timeLabel(double seconds, double duration)
 class Painter
 {
 public:
-    Painter(cairo_t* cr, double duration, double rangeTopDb) : cr(cr), duration(duration), rangeTopDb(rangeTopDb) {}
+    Painter(cairo_t* cr, double duration, double levelTopDb, double rangeTopDb)
+        : cr(cr), duration(duration), levelTopDb(levelTopDb), rangeTopDb(rangeTopDb)
+    {
+    }
 
     double x(double seconds) const { return kLeft + (kRight - kLeft) * seconds / duration; }
 
     double y(double db, bool levelPanel) const
     {
         const double top = levelPanel ? kLevelTop : kRangeTop, bottom = levelPanel ? kLevelBottom : kRangeBottom;
-        const double low = levelPanel ? kLevelFloorDb : 0.0, high = levelPanel ? 0.0 : rangeTopDb;
+        const double low = levelPanel ? kLevelFloorDb : 0.0, high = levelPanel ? levelTopDb : rangeTopDb;
         const double clamped = std::clamp(db, low, high);
         return bottom - (bottom - top) * (clamped - low) / (high - low);
     }
@@ -97,7 +104,8 @@ public:
         cairo_set_line_width(cr, 1);
         for (double db = low; db <= high + 1e-9; db += step)
         {
-            cairo_set_source_rgb(cr, 0.88, 0.88, 0.88);
+            const bool fullScale = levelPanel && db == 0;
+            fullScale ? cairo_set_source_rgb(cr, 0.85, 0.45, 0.45) : cairo_set_source_rgb(cr, 0.88, 0.88, 0.88);
             cairo_move_to(cr, kLeft, std::round(y(db, levelPanel)) + 0.5);
             cairo_line_to(cr, kRight, std::round(y(db, levelPanel)) + 0.5);
             cairo_stroke(cr);
@@ -130,29 +138,57 @@ public:
         cairo_restore(cr);
     }
 
-    // One polyline per series, reduced to the largest value in each pixel column.
-    void series(const std::vector<PlotRecorder::Point>& points, double secondsPerBlock, const Series& s)
+    // The stretches that start in each pixel column, merged.
+    std::vector<PlotRecorder::Stretch> columns(const PlotRecorder& recording) const
     {
-        const int columns = int(kRight - kLeft);
-        std::vector<double> columnMax(size_t(columns), -INFINITY);
-        std::vector<bool> filled(size_t(columns), false);
-        for (size_t i = 0; i < points.size(); ++i)
+        std::vector<PlotRecorder::Stretch> merged(size_t(kRight - kLeft));
+        const double stretchSeconds = double(recording.blocksPerStretch()) * recording.secondsPerBlock();
+        const auto& stretches = recording.stretches();
+        for (size_t i = 0; i < stretches.size(); ++i)
         {
-            const auto column = size_t(std::min(columns - 1, int((x(double(i) * secondsPerBlock) - kLeft))));
-            columnMax[column] = std::max(columnMax[column], double(points[i].*s.value));
-            filled[column] = true;
+            const int column = int(x(double(i) * stretchSeconds) - kLeft);
+            merged[size_t(std::clamp(column, 0, int(merged.size()) - 1))].add(stretches[i]);
+        }
+        return merged;
+    }
+
+    // The range as a pale band, the mean as a line through it.
+    void series(const std::vector<PlotRecorder::Stretch>& columns, const Series& s)
+    {
+        // Each column's edge of the band, left to right along the top and back along the bottom.
+        const auto band = [&](bool upper, int column) {
+            const PlotRecorder::Span& span = columns[size_t(column)].series[s.index];
+            const double py = upper ? y(span.high, s.levelPanel) - 0.75 : y(span.low, s.levelPanel) + 0.75;
+            cairo_line_to(cr, kLeft + column + (upper ? 0 : 1), py);
+            cairo_line_to(cr, kLeft + column + (upper ? 1 : 0), py);
+        };
+        const int count = int(columns.size());
+        for (int first = 0; first < count;)
+        {
+            if (columns[size_t(first)].blocks == 0)
+            {
+                ++first;
+                continue;
+            }
+            int last = first;
+            while (last + 1 < count && columns[size_t(last + 1)].blocks > 0)
+                ++last;
+            cairo_new_path(cr);
+            for (int column = first; column <= last; ++column)
+                band(true, column);
+            for (int column = last; column >= first; --column)
+                band(false, column);
+            cairo_close_path(cr);
+            cairo_set_source_rgba(cr, s.colour.r, s.colour.g, s.colour.b, 0.3);
+            cairo_fill(cr);
+            first = last + 1;
         }
         cairo_set_source_rgb(cr, s.colour.r, s.colour.g, s.colour.b);
         cairo_set_line_width(cr, 1.5);
-        bool drawing = false;
-        for (int column = 0; column < columns; ++column)
-        {
-            if (!filled[size_t(column)])
-                continue;
-            const double px = kLeft + column + 0.5, py = y(columnMax[size_t(column)], s.levelPanel);
-            drawing ? cairo_line_to(cr, px, py) : cairo_move_to(cr, px, py);
-            drawing = true;
-        }
+        cairo_new_path(cr);
+        for (int column = 0; column < count; ++column)
+            if (columns[size_t(column)].blocks > 0)
+                cairo_line_to(cr, kLeft + column + 0.5, y(columns[size_t(column)].mean(s.index), s.levelPanel));
         cairo_stroke(cr);
     }
 
@@ -175,17 +211,29 @@ public:
 private:
     cairo_t* cr;
     double duration;
+    double levelTopDb;
     double rangeTopDb;
 };
+
+// The top of a panel's scale: at least least, else the highest reading rounded up to a step.
+double scaleTop(const std::vector<PlotRecorder::Stretch>& stretches, bool levels, double least, double most,
+                double step)
+{
+    float highest = -INFINITY;
+    for (const PlotRecorder::Stretch& stretch : stretches)
+        for (const Series& s : kSeries)
+            if (s.levelPanel == levels)
+                highest = std::max(highest, stretch.series[s.index].high);
+    return std::clamp(std::ceil(double(highest) / step) * step, least, most);
+}
 } // namespace
 
-bool PlotRecorder::write(const std::string& path, const std::string& title, std::string& error) const
+bool PlotRecorder::write(const std::string& path, const std::string& title, const std::string& note,
+                         std::string& error) const
 {
-    const double duration = std::max(secondsPerBlock, double(recorded.size()) * secondsPerBlock);
-    float rangeMax = 0;
-    for (const Point& p : recorded)
-        rangeMax = std::max(rangeMax, p.rangeLR);
-    const double rangeTop = std::max(20.0, std::ceil(rangeMax / 5.0) * 5.0);
+    const double duration = std::max(blockSeconds, double(blockCount) * blockSeconds);
+    const double levelTop = scaleTop(recorded, true, kHeadroomDb, kMostHeadroomDb, kLevelStepDb);
+    const double rangeTop = scaleTop(recorded, false, 20.0, 200.0, 5.0);
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
     cairo_t* cr = cairo_create(surface);
@@ -193,15 +241,18 @@ bool PlotRecorder::write(const std::string& path, const std::string& title, std:
     cairo_paint(cr);
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 
-    Painter painter(cr, duration, rangeTop);
+    Painter painter(cr, duration, levelTop, rangeTop);
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    painter.text(kLeft, 32, title, 16);
-    painter.panel(true, "level (dBFS)", kLevelFloorDb, 0, 6);
+    painter.text(kLeft, note.empty() ? 32 : 24, title, 16);
+    cairo_set_source_rgb(cr, 0.8, 0.0, 0.0);
+    painter.text(kLeft, 44, note, 13);
+    painter.panel(true, "level (dBFS)", kLevelFloorDb, levelTop, kLevelStepDb);
     painter.panel(false, "dynamic range (dB)", 0, rangeTop, rangeTop > 40 ? 10 : 5);
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
     painter.text((kLeft + kRight) / 2, kRangeBottom + 40, duration >= 120 ? "time (min:s)" : "time (s)", 12, 0.5);
+    const std::vector<Stretch> columns = painter.columns(*this);
     for (const Series& s : kSeries)
-        painter.series(recorded, secondsPerBlock, s);
+        painter.series(columns, s);
     painter.legend();
 
     cairo_destroy(cr);
@@ -209,7 +260,7 @@ bool PlotRecorder::write(const std::string& path, const std::string& title, std:
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)
     {
-        error = "cannot write plot " + path + ": " + cairo_status_to_string(status);
+        error = "cannot write the plot " + path + ": " + cairo_status_to_string(status);
         return false;
     }
     return true;

@@ -75,6 +75,8 @@ int32_t PrefetchingSource::read(float* left, float* right, int32_t frames)
     while (done < frames)
     {
         Chunk* chunk = currentChunk();
+        if (chunk->frames < 0 && done > 0)
+            break; // the frames before the failure first; the failure with the next read
         if (chunk->frames < 0)
         {
             failure = chunk->error;

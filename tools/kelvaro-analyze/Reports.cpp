@@ -14,6 +14,10 @@ struct NamedReadout
     int32_t meter;
 };
 
+// The passages add the peak holds: a passage's own peak, where the all-time peak keeps the
+// loudest of the programme so far.
+const NamedReadout kHolds[] = {{"peak_hold_left", kMeterPeakHoldL}, {"peak_hold_right", kMeterPeakHoldR}};
+
 const NamedReadout kReadouts[] = {
     {"peak_left", kMeterAllTimePeakL}, {"peak_right", kMeterAllTimePeakR}, {"rms_left", kMeterRmsL},
     {"rms_right", kMeterRmsR},         {"dr_left", kMeterDynamicRangeL},  {"dr_right", kMeterDynamicRangeR},
@@ -37,13 +41,13 @@ std::string passageTable(const AnalysisResult& r)
 {
     const int32_t columns[] = {kMeterPeakHoldL, kMeterPeakHoldR, kMeterRmsL,           kMeterRmsR,
                                kMeterDynamicRangeL, kMeterDynamicRangeR, kMeterDynamicRangeLR, kMeterCorrelation};
-    std::string out = format("  %-18s %7s %7s %7s %7s %7s %7s %7s %7s\n", "at the end of", "hold L", "hold R",
+    std::string out = format("  %-18s %9s %9s %9s %9s %9s %9s %9s %9s\n", "at the end of", "pk hold L", "pk hold R",
                              "RMS L", "RMS R", "DR L", "DR R", "DR L+R", "corr");
     for (const auto& [name, readings] : r.passages)
     {
         out += format("  %-18s", name.c_str());
         for (int32_t meter : columns)
-            out += format(" %7s", readings.texts[size_t(meter)].c_str());
+            out += format(" %9s", readings.texts[size_t(meter)].c_str());
         out += "\n";
     }
     return out + "\n";
@@ -82,8 +86,13 @@ std::string textReport(const AnalysisResult& r)
     const auto& t = r.readings.texts;
     const double seconds = r.sampleRate > 0 ? double(r.frames) / r.sampleRate : 0.0;
     std::string out = r.name + "\n";
-    out += format("  %d Hz, %d channel%s, %lld frames (%.1f s), block %d\n\n", r.sampleRate, r.channels,
+    out += format("  %d Hz, %d channel%s, %lld frames (%.1f s), block %d\n", r.sampleRate, r.channels,
                   r.channels == 1 ? "" : "s", static_cast<long long>(r.frames), seconds, r.block);
+    if (!r.error.empty())
+        out += "  error: " + r.error + "\n";
+    for (const std::string& warning : r.warnings)
+        out += "  warning: " + warning + "\n";
+    out += "\n";
     out += format("  %-16s %8s %8s\n", "", "left", "right");
     out += format("  %-16s %8s %8s\n", "all-time peak", t[kMeterAllTimePeakL].c_str(), t[kMeterAllTimePeakR].c_str());
     out += format("  %-16s %8s %8s\n", "RMS", t[kMeterRmsL].c_str(), t[kMeterRmsR].c_str());
@@ -98,14 +107,27 @@ std::string textReport(const AnalysisResult& r)
     return snapshots.empty() ? out : out + "\n" + snapshots;
 }
 
+namespace
+{
+JsonWriter& warningsAndError(JsonWriter& json, const AnalysisResult& r)
+{
+    json.beginArray("warnings");
+    for (const std::string& warning : r.warnings)
+        json.element(warning);
+    json.endArray();
+    return r.error.empty() ? json.null("error") : json.field("error", r.error);
+}
+} // namespace
+
 std::string jsonReport(const AnalysisResult& r)
 {
+    JsonWriter json;
+    json.beginObject().field("file", r.name);
+    if (!r.measured)
+        return warningsAndError(json, r).endObject().text();
     const FileSummary& s = r.summary;
     const bool measured = s.rangeBlocks > 0;
-    JsonWriter json;
-    json.beginObject()
-        .field("file", r.name)
-        .field("sample_rate", int64_t(r.sampleRate))
+    json.field("sample_rate", int64_t(r.sampleRate))
         .field("channels", int64_t(r.channels))
         .field("frames", r.frames)
         .field("block", int64_t(r.block));
@@ -133,6 +155,8 @@ std::string jsonReport(const AnalysisResult& r)
         json.beginObject().field("name", name);
         for (const NamedReadout& readout : kReadouts)
             json.field(readout.key, readings.texts[size_t(readout.meter)]);
+        for (const NamedReadout& readout : kHolds)
+            json.field(readout.key, readings.texts[size_t(readout.meter)]);
         json.endObject();
     }
     json.endArray();
@@ -141,8 +165,6 @@ std::string jsonReport(const AnalysisResult& r)
     json.beginArray("snapshot_series");
     for (const std::string& path : r.snapshotSeries)
         json.element(path);
-    json.endArray().beginArray("warnings");
-    for (const std::string& warning : r.warnings)
-        json.element(warning);
-    return json.endArray().endObject().text();
+    json.endArray();
+    return warningsAndError(json, r).endObject().text();
 }

@@ -1,8 +1,26 @@
 #include "SoundFileSource.h"
 
+#include "HeaderPromise.h"
+
 #include <sndfile.h>
 
+#include <cstdio>
 #include <mutex>
+
+namespace
+{
+// libsndfile's decoder messages come as "Error : flac decoder lost sync."; the reason alone reads
+// better inside a sentence.
+std::string decoderError(SNDFILE* file)
+{
+    std::string reason = sf_strerror(file);
+    if (reason.starts_with("Error : "))
+        reason.erase(0, 8);
+    if (reason.ends_with('.'))
+        reason.pop_back();
+    return reason;
+}
+} // namespace
 
 std::unique_ptr<SoundFileSource> SoundFileSource::open(const std::string& path, std::string& error)
 {
@@ -25,11 +43,12 @@ std::unique_ptr<SoundFileSource> SoundFileSource::open(const std::string& path, 
         error = "no audio channels or no sample rate";
         return nullptr;
     }
-    return std::unique_ptr<SoundFileSource>(new SoundFileSource(file, info.samplerate, info.channels, info.frames));
+    const int64_t promised = headerFrames(file, info.frames, info.channels, info.format);
+    return std::unique_ptr<SoundFileSource>(new SoundFileSource(file, info.samplerate, info.channels, promised));
 }
 
-SoundFileSource::SoundFileSource(SNDFILE* file_, int32_t rate_, int32_t channelCount_, int64_t frameCount_)
-    : file(file_), rate(rate_), channelCount(channelCount_), frameCount(frameCount_)
+SoundFileSource::SoundFileSource(SNDFILE* file_, int32_t rate_, int32_t channelCount_, int64_t framesPromised_)
+    : file(file_), rate(rate_), channelCount(channelCount_), framesPromised(framesPromised_)
 {
 }
 
@@ -38,15 +57,36 @@ SoundFileSource::~SoundFileSource()
     sf_close(file);
 }
 
+std::string SoundFileSource::seconds(int64_t frames) const
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f s", double(frames) / rate);
+    return text;
+}
+
+std::string SoundFileSource::shortfall() const
+{
+    if (framesRead >= framesPromised)
+        return "";
+    return "ends early: its header promises " + std::to_string(framesPromised) + " frames (" +
+           seconds(framesPromised) + "), the file holds " + std::to_string(framesRead) + " (" + seconds(framesRead) +
+           ")";
+}
+
+// The frames decoded before a failure are delivered first; the failure comes with the next read.
 int32_t SoundFileSource::read(float* left, float* right, int32_t frames)
 {
+    if (!failure.empty())
+        return -1;
     interleaved.resize(size_t(frames) * size_t(channelCount));
     const sf_count_t got = sf_readf_float(file, interleaved.data(), frames);
     if (sf_error(file) != SF_ERR_NO_ERROR)
-    {
-        failure = sf_strerror(file);
-        return -1;
-    }
+        failure = "cannot be decoded past " + seconds(framesRead + got) + ": " + decoderError(file);
+    else if (got == 0)
+        failure = shortfall();
+    if (got == 0)
+        return failure.empty() ? 0 : -1;
+    framesRead += got;
     const float* frame = interleaved.data();
     if (channelCount == 2) // the common case, kept simple enough to vectorise
     {

@@ -2,8 +2,11 @@
 
 #include "MeterWindowSnapshot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace
@@ -12,20 +15,64 @@ constexpr int32_t kFirstBitmap = 1000;
 constexpr int32_t kLastBitmap = 1016;
 } // namespace
 
-WindowSnapshots::WindowSnapshots(std::string finalPath, double everySeconds, std::string seriesDir,
-                                 int32_t sampleRate)
-    : finalPath(std::move(finalPath)), seriesDir(std::move(seriesDir)), framesPerPicture(everySeconds * sampleRate)
+WindowSnapshots::WindowSnapshots(const Plan& plan)
+    : finalPath(plan.finalPath), seriesDir(plan.seriesDir), framesPerPicture(plan.everySeconds * plan.sampleRate)
 {
-    std::error_code ec;
-    if (framesPerPicture > 0 && !std::filesystem::is_directory(this->seriesDir, ec) &&
-        !std::filesystem::create_directories(this->seriesDir, ec))
-        failure = "cannot create the snapshot folder " + this->seriesDir + ": " + ec.message();
+    if (framesPerPicture <= 0)
+        return;
+    failure = refusal(plan);
+    if (plan.frames > 0)
+        planned = int64_t(double(plan.frames) / framesPerPicture);
+    if (failure.empty())
+        removeOlderSeries();
 }
 
-std::string WindowSnapshots::seriesPath(const std::string& dir, int64_t number)
+std::string WindowSnapshots::refusal(const Plan& plan) const
 {
-    char name[32];
-    std::snprintf(name, sizeof name, "kelvaro-%04lld.png", static_cast<long long>(number));
+    char text[256];
+    if (framesPerPicture < plan.block)
+    {
+        std::snprintf(text, sizeof text,
+                      "--snapshot-every %g s is shorter than one block (%d frames, %.4g s at %d Hz): give at least "
+                      "%.4g s or a smaller --block",
+                      plan.everySeconds, int(plan.block), double(plan.block) / plan.sampleRate, int(plan.sampleRate),
+                      std::ceil(double(plan.block) / plan.sampleRate * 1e4) / 1e4);
+        return text;
+    }
+    if (double(plan.frames) / framesPerPicture > double(kMostSeriesPictures))
+    {
+        std::snprintf(text, sizeof text,
+                      "--snapshot-every %g s would take %lld pictures of this %.1f s input, more than the %lld a "
+                      "series may have: give a longer step",
+                      plan.everySeconds, static_cast<long long>(double(plan.frames) / framesPerPicture),
+                      double(plan.frames) / plan.sampleRate, static_cast<long long>(kMostSeriesPictures));
+        return text;
+    }
+    return "";
+}
+
+bool WindowSnapshots::isSeriesName(const std::string& name)
+{
+    constexpr std::string_view prefix = "kelvaro-", suffix = ".png";
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+        return false;
+    const std::string_view number(name.data() + prefix.size(), name.size() - prefix.size() - suffix.size());
+    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void WindowSnapshots::removeOlderSeries() const
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(seriesDir, ec))
+        if (entry.is_regular_file(ec) && isSeriesName(entry.path().filename().string()))
+            std::filesystem::remove(entry.path(), ec);
+}
+
+std::string WindowSnapshots::seriesPath(const std::string& dir, int64_t number, int64_t planned)
+{
+    const int32_t digits = std::max(4, int32_t(std::to_string(planned).size()));
+    char name[48];
+    std::snprintf(name, sizeof name, "kelvaro-%0*lld.png", int(digits), static_cast<long long>(number));
     return (std::filesystem::path(dir) / name).string();
 }
 
@@ -50,7 +97,13 @@ void WindowSnapshots::takeSeries(QVEffect& effect, double end, bool reachingEnd)
         const double due = double(seriesCount + 1) * framesPerPicture;
         if (framesPerPicture <= 0 || !failure.empty() || due > end || (due == end && !reachingEnd))
             return;
-        const std::string path = seriesPath(seriesDir, ++seriesCount);
+        if (seriesCount == kMostSeriesPictures)
+        {
+            failure = "the series stops at " + std::to_string(kMostSeriesPictures) +
+                      " pictures, the most a series may have: give a longer step";
+            return;
+        }
+        const std::string path = seriesPath(seriesDir, ++seriesCount, planned);
         if (save(effect, path))
             seriesPaths.push_back(path);
     }

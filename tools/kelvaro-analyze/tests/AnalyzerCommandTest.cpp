@@ -20,7 +20,7 @@ TEST_F(AnalyzerCommand, WithoutFilesItShowsTheDemonstrationProgramme)
     EXPECT_NE(output.out.find("summary"), std::string::npos);
 }
 
-TEST_F(AnalyzerCommand, BadInputsAreNamedOnStderrWhileTheOthersAreStillAnalysed)
+TEST_F(AnalyzerCommand, BadInputsAreNamedOnStderrAndKeepTheirJsonLineWhileTheOthersAreStillAnalysed)
 {
     const std::string good = sineFile("good.wav");
     std::ofstream(path("notes.txt")) << "not audio at all\n";
@@ -32,8 +32,13 @@ TEST_F(AnalyzerCommand, BadInputsAreNamedOnStderrWhileTheOthersAreStillAnalysed)
     EXPECT_EQ(errors[0].find("kelvaro-analyze: " + path("missing.wav") + ": "), 0u) << errors[0];
     EXPECT_EQ(errors[1].find("kelvaro-analyze: " + path("notes.txt") + ": "), 0u) << errors[1];
     const std::vector<std::string> objects = lines(output.out);
-    ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(jsonString(objects[0], "file"), good);
+    ASSERT_EQ(objects.size(), 3u) << "one line per input, so that lines pair with inputs";
+    EXPECT_EQ(jsonString(objects[0], "file"), path("missing.wav"));
+    EXPECT_EQ("kelvaro-analyze: " + path("missing.wav") + ": " + jsonString(objects[0], "error"), errors[0]);
+    EXPECT_EQ(jsonString(objects[1], "file"), path("notes.txt"));
+    EXPECT_NE(jsonString(objects[1], "error"), "<missing>");
+    EXPECT_EQ(jsonString(objects[2], "file"), good);
+    EXPECT_NE(objects[2].find("\"error\":null"), std::string::npos) << objects[2];
 }
 
 TEST_F(AnalyzerCommand, UsageErrorsExitWithStatusTwoAndShowTheUsage)

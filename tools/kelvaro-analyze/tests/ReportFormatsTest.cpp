@@ -53,6 +53,7 @@ TEST_F(ReportFormats, JsonCarriesEveryMeterBitExactAndTheReadoutsVerbatim)
 TEST_F(ReportFormats, JsonEscapesFileNamesAndWritesNullForMissingFigures)
 {
     AnalysisResult result;
+    result.measured = true;
     result.name = "a \"quoted\"\\name\n\xff.wav";
     const std::string json = jsonReport(result);
     EXPECT_NE(json.find(R"("file":"a \"quoted\"\\name\u000a\ufffd.wav")"), std::string::npos) << json;
@@ -124,4 +125,16 @@ TEST(DemonstrationProgramme, EachPassageShowsWhatItIsThereFor)
     const std::string table = textReport(demo);
     EXPECT_NE(table.find("demonstration programme"), std::string::npos);
     EXPECT_NE(table.find("left only"), std::string::npos);
+}
+
+TEST(DemonstrationProgramme, TextAndJsonShowThePassagesSamePeakAndSayWhichItIs)
+{
+    const AnalysisResult demo = analyseInput("", AnalyzeOptions{});
+    const std::string table = textReport(demo), json = jsonReport(demo);
+    EXPECT_NE(table.find("pk hold L pk hold R"), std::string::npos) << table;
+    const std::string& silenceHold = demo.passages.back().second.texts[kMeterPeakHoldL];
+    const std::string lastPassage = json.substr(json.rfind("{\"name\""));
+    EXPECT_EQ(jsonString(lastPassage, "peak_hold_left"), silenceHold);
+    const std::string lastRow = table.substr(table.find("  " + demo.passages.back().first));
+    EXPECT_EQ(lastRow.find(silenceHold), lastRow.find_first_not_of(' ', demo.passages.back().first.size() + 2));
 }

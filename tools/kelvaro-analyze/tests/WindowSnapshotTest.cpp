@@ -2,8 +2,11 @@
 // own bitmap files, the series' numbering along the audio, and the ways it can fail.
 #include "PngPixels.h"
 #include "ToolRunner.h"
+#include "WindowSnapshots.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
 
 namespace
 {
@@ -116,5 +119,60 @@ TEST_F(WindowSnapshot, RefusesWhatItCannotDrawAndSaysWhy)
         EXPECT_EQ(output.status, c.status);
         EXPECT_NE(output.err.find(c.message), std::string::npos) << output.err;
         EXPECT_FALSE(std::filesystem::exists(path("s.png")));
+    }
+}
+
+TEST_F(WindowSnapshot, ASeriesDenserThanTheBlocksOrTooLongIsRefusedBeforeAnyPicture)
+{
+    const std::string sine = synth("sine.wav", "-r 44100 -c 2 -b 16", "10 sine 997");
+    // At 8 kHz one frame a block allows a step of 0.001 s, but 101 s of it would be 101,000 pictures.
+    const std::string longFile = synth("long.wav", "-r 8000 -c 1 -b 16", "101 sine 997");
+    struct Case
+    {
+        std::string arguments, message;
+    };
+    const Case cases[] = {
+        {"--snapshot-every 0.001 " + quote(path("dense")) + " " + quote(sine),
+         "--snapshot-every 0.001 s is shorter than one block (512 frames, 0.01161 s at 44100 Hz): give at least 0.0117 s"},
+        {"--block 1 --snapshot-every 0.001 " + quote(path("dense")) + " " + quote(longFile),
+         "would take 101000 pictures of this 101.0 s input, more than the 100000 a series may have"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.arguments);
+        const ToolOutput output = analyze(c.arguments);
+        EXPECT_EQ(output.status, 1);
+        EXPECT_NE(output.err.find(c.message), std::string::npos) << output.err;
+        EXPECT_TRUE(std::filesystem::is_empty(path("dense")));
+    }
+}
+
+TEST_F(WindowSnapshot, ANewSeriesReplacesTheOlderOneAndLeavesOtherFilesAlone)
+{
+    const std::string file = synth("two.wav", "-r 44100 -c 2 -b 16", "2 sine 997");
+    const std::string dir = path("frames");
+    std::filesystem::create_directory(dir);
+    for (const char* name : {"kelvaro-0001.png", "kelvaro-0009.png", "kelvaro-00123.png", "kelvaro-notes.png", "cover.png"})
+        std::ofstream(dir + "/" + name) << "older\n";
+    const ToolOutput output = analyze("--snapshot-every 1 " + quote(dir) + " " + quote(file));
+    ASSERT_EQ(output.status, 0) << output.err;
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"kelvaro-0001.png", "kelvaro-0002.png", "kelvaro-notes.png", "cover.png"}));
+    EXPECT_TRUE(PngPixels(dir + "/kelvaro-0001.png").loaded()) << "the older file, not a picture";
+}
+
+TEST(WindowSnapshotNames, SortInOrderForAnyCount)
+{
+    for (int64_t planned : {int64_t(3), int64_t(9999), int64_t(10000), int64_t(100000)})
+    {
+        SCOPED_TRACE(planned);
+        std::vector<std::string> names;
+        for (int64_t number : {int64_t(1), planned / 10 + 1, planned / 2 + 1, planned})
+            names.push_back(WindowSnapshots::seriesPath("d", number, planned));
+        EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+        EXPECT_EQ(names.front().size(), names.back().size());
+        EXPECT_TRUE(WindowSnapshots::isSeriesName(std::filesystem::path(names.back()).filename().string()));
     }
 }
