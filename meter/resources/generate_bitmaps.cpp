@@ -344,7 +344,8 @@ constexpr double kRangeBarShading = 0.15; // the fade already dims the bar
 
 void drawPeakStrip(Canvas& c)
 {
-    drawColumnShadedRows(c, 5, 482, kStripShading, [](int row) { return row < 10 ? kRed : row < 80 ? kYellow : kGreen; });
+    drawColumnShadedRows(c, 5, 482, kStripShading,
+                         [](int row) { return row < 10 ? kRed : row < 80 ? kYellow : kGreen; });
 }
 
 void drawRmsStrip(Canvas& c)

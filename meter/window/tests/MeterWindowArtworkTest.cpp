@@ -16,13 +16,19 @@ constexpr size_t kReadoutBackdropView = 0, kLeftLampView = 2, kRightLampView = 3
 constexpr size_t kLinkButtonView = 23, kMonoButtonView = 24, kResetButtonView = 25;
 
 // Near the transparent key (255, 0, 255): red and blue both more than 16 levels above green and
-// within a third of each other. A tenth of the key blended into any colour of the window adds 25
-// to red and blue and nothing to green, so a fringe pixel shows this way; no colour of the window's
-// own does: its greys are bluish (red below green), its lamps, marks and bars have blue below green.
+// within a third of each other. A tenth of the key blended into any colour of the window raises red
+// and blue by about 25 against green, so even a faint fringe shows this way; no colour of the
+// window's own does: its greys are bluish (red below green), its lamps, marks and bars have blue
+// below green.
 bool nearKey(const CColor& c)
 {
     const int r = c.red, g = c.green, b = c.blue;
     return std::min(r, b) - g > 16 && std::abs(r - b) < std::max(r, b) / 3;
+}
+
+std::string rgb(const CColor& c)
+{
+    return (testing::Message() << "(" << int(c.red) << "," << int(c.green) << "," << int(c.blue) << ")").GetString();
 }
 
 // Row of the scale's tick for a level in dB below full scale, as the background draws it.
@@ -100,8 +106,7 @@ TEST_F(MeterWindowArtwork, NoPixelNearTheTransparentKeyWithEveryControlInEitherS
             for (int32_t x = 0; x < kWidth; ++x)
             {
                 const CColor c = window.getPixel(x, y);
-                ASSERT_FALSE(nearKey(c)) << "(" << int(c.red) << "," << int(c.green) << "," << int(c.blue) << ") at "
-                                         << x << "," << y;
+                ASSERT_FALSE(nearKey(c)) << rgb(c) << " at " << x << "," << y;
             }
         editor->close();
     }
@@ -258,7 +263,7 @@ TEST_F(MeterWindowArtwork, TheRangeBarFadesThroughCleanBrightColours)
                     continue;
                 const CColor c = window.getPixel(shown.left + shown.width() / 2, 150);
                 const Hsv seen = hsv(c);
-                SCOPED_TRACE(testing::Message() << "(" << int(c.red) << "," << int(c.green) << "," << int(c.blue) << ")");
+                SCOPED_TRACE(rgb(c));
                 EXPECT_GE(seen.value, 0.72) << shade.colour;
                 EXPECT_GE(seen.saturation, 0.75) << shade.colour;
                 EXPECT_GE(seen.hue, shade.hueLow) << shade.colour;
