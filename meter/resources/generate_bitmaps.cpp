@@ -5,8 +5,10 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -17,7 +19,6 @@ struct Colour
 };
 
 // One palette for the whole window so the pictures belong together.
-constexpr Colour kMagenta{1.0, 0.0, 1.0};
 constexpr Colour kPanel{0.105, 0.118, 0.137};
 constexpr Colour kPanelLight{0.160, 0.176, 0.200};
 constexpr Colour kWell{0.035, 0.040, 0.047};
@@ -29,6 +30,12 @@ constexpr Colour kAccent{0.960, 0.650, 0.180};
 constexpr Colour kRed{0.900, 0.150, 0.120};
 constexpr Colour kYellow{0.950, 0.800, 0.150};
 constexpr Colour kGreen{0.200, 0.780, 0.300};
+// The dynamic-range bar fades between these by blending them over black with weights that add up
+// to as little as three quarters: only colours at full brightness keep the fade from turning
+// olive and brown on the way.
+constexpr Colour kRangeGreen{0.150, 1.000, 0.250};
+constexpr Colour kRangeYellow{1.000, 1.000, 0.100};
+constexpr Colour kRangeRed{1.000, 0.200, 0.100};
 constexpr Colour kPointer{0.600, 0.880, 1.000};
 constexpr Colour kGrey{0.300, 0.310, 0.330};
 
@@ -96,27 +103,45 @@ public:
         fill(x0, y, x1 - x0, 1, c);
     }
 
+    // Runs draw with glyphs snapped to the pixel grid: crisp strokes for small figures.
+    void hinted(const std::function<void()>& draw)
+    {
+        cairo_save(cr);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+        cairo_set_font_options(cr, options);
+        cairo_font_options_destroy(options);
+        draw();
+        cairo_restore(cr);
+    }
+
+    double textAdvance(const std::string& s, double size, bool bold = false)
+    {
+        selectFont(size, bold);
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, s.c_str(), &extents);
+        return extents.x_advance;
+    }
+
     void text(const std::string& s, double x, double baseline, Align align, double size, Colour c,
               bool bold = false)
     {
-        cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, size);
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr, s.c_str(), &extents);
+        const double advance = textAdvance(s, size, bold);
         double start = x;
         if (align == Align::centre)
-            start = x - extents.x_advance / 2;
+            start = x - advance / 2;
         else if (align == Align::right)
-            start = x - extents.x_advance;
+            start = x - advance;
         setColour(c);
         cairo_move_to(cr, std::round(start), baseline);
         cairo_show_text(cr, s.c_str());
     }
 
-    // Stops antialiased edges from blending into the transparent colour: a half-magenta pixel
-    // would not be skipped and would show as a purple fringe.
-    void snapToMagentaKey()
+    // Turns the drawing into a keyed bitmap: untouched pixels become the transparent colour and
+    // the soft edges are blended with the panel colour they will stand on. An edge left blended
+    // with the key would neither match it nor look like the artwork: a purple fringe.
+    void flattenOntoKey(Colour matte)
     {
         cairo_surface_flush(surface);
         unsigned char* data = cairo_image_surface_get_data(surface);
@@ -125,8 +150,7 @@ public:
         {
             auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
             for (int x = 0; x < cairo_image_surface_get_width(surface); ++x)
-                if (isMagentaTinted(row[x]))
-                    row[x] = 0xFFFF00FF;
+                row[x] = overMatte(row[x], matte);
         }
         cairo_surface_mark_dirty(surface);
     }
@@ -137,13 +161,29 @@ public:
     }
 
 private:
-    static bool isMagentaTinted(uint32_t argb)
+    // Cairo keeps colours premultiplied by alpha, so the drawing lies over the matte by adding it.
+    static uint32_t overMatte(uint32_t premultiplied, Colour matte)
     {
-        const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
-        return r > 150 && b > 150 && g < 90 && std::abs(r - b) < 60;
+        const uint32_t alpha = premultiplied >> 24;
+        if (alpha == 0)
+            return kKey;
+        auto channel = [&](int shift, double matteLevel) {
+            const uint32_t drawn = (premultiplied >> shift) & 0xFF;
+            return static_cast<uint32_t>(std::lround(drawn + (255 - alpha) * matteLevel)) << shift;
+        };
+        return 0xFF000000 | channel(16, matte.r) | channel(8, matte.g) | channel(0, matte.b);
     }
 
+    static constexpr uint32_t kKey = 0xFFFF00FF; // magenta, opaque
+
     void setColour(Colour c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+    void selectFont(double size, bool bold)
+    {
+        cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
+                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, size);
+    }
 
     cairo_surface_t* surface;
     cairo_t* cr;
@@ -154,7 +194,22 @@ Colour shade(Colour c, double factor)
     return {std::fmin(c.r * factor, 1.0), std::fmin(c.g * factor, 1.0), std::fmin(c.b * factor, 1.0)};
 }
 
+// The window's panel runs from light at the top to dark at the bottom.
+constexpr int kWindowWidth = 211;
+constexpr int kWindowHeight = 776;
+
+Colour panelAt(int windowRow)
+{
+    const double t = (windowRow + 0.5) / kWindowHeight;
+    return {kPanelLight.r + t * (kPanel.r - kPanelLight.r), kPanelLight.g + t * (kPanel.g - kPanelLight.g),
+            kPanelLight.b + t * (kPanel.b - kPanelLight.b)};
+}
+
 // ---------------------------------------------------------------- background (1000)
+
+// The pointer's view starts at column 26 and draws correlation 0 (half scale, rounded down) on its
+// column 78; the centre mark has to stand exactly there.
+constexpr int kCorrelationCentre = 26 + 78;
 
 void drawHeader(Canvas& c)
 {
@@ -163,11 +218,11 @@ void drawHeader(Canvas& c)
     c.hline(12, 199, 34, kEdge);
     c.text("CORRELATION", 105.5, 47, Align::centre, 7, kLegend, true);
     c.text("-1", 26, 60, Align::left, 8, kFigure);
-    c.text("0", 105.5, 60, Align::centre, 8, kFigure);
+    c.text("0", kCorrelationCentre + 0.5, 60, Align::centre, 8, kFigure);
     c.text("+1", 184, 60, Align::right, 8, kFigure);
     c.fill(24, 62, 162, 17, kEdge);
     c.fill(25, 63, 160, 15, kWell);
-    c.fill(105, 63, 1, 15, kGrey); // centre of the correlation scale
+    c.fill(kCorrelationCentre, 63, 1, 15, kGrey);
 }
 
 void drawReadoutLegends(Canvas& c)
@@ -179,13 +234,17 @@ void drawReadoutLegends(Canvas& c)
     c.roundedBox(148, 100, 39, 18, 2, kWell);
 }
 
+// Where the dynamic-range bar backdrop puts its black box (44 x 484 at 5, 5 of a view at 79, 120).
+constexpr int kRangeWellLeft = 84, kRangeWellTop = 125, kRangeWellWidth = 44, kRangeWellHeight = 484;
+
 void drawBarWells(Canvas& c)
 {
     c.fill(33, 124, 25, 486, kEdge);
     c.fill(34, 125, 23, 484, kWell);
     c.fill(153, 124, 25, 486, kEdge);
     c.fill(154, 125, 23, 484, kWell);
-    c.fill(82, 123, 48, 490, kEdge);
+    constexpr int kRim = 2;
+    c.fill(kRangeWellLeft - kRim, kRangeWellTop - kRim, kRangeWellWidth + 2 * kRim, kRangeWellHeight + 2 * kRim, kEdge);
 }
 
 void drawScale(Canvas& c)
@@ -205,18 +264,30 @@ void drawScale(Canvas& c)
     }
 }
 
+// A threshold such as -14, legible at 1:1: crisp regular digits, and the minus a bar on the tick's
+// row with a clear column before the digits.
+void drawThresholdFigure(Canvas& c, int dB, double x, int tickRow, Align align)
+{
+    constexpr double kSize = 9, kMinusLength = 3, kGap = 1;
+    const std::string digits = std::to_string(dB);
+    c.hinted([&] {
+        const double width = kMinusLength + kGap + c.textAdvance(digits, kSize);
+        const double left = std::round(align == Align::right ? x - width : x);
+        c.fill(left, tickRow, kMinusLength, 1, kAccent);
+        c.text(digits, left + kMinusLength + kGap, tickRow + 3, Align::left, kSize, kAccent);
+    });
+}
+
 // The dynamic-range thresholds at which the bars turn from green to yellow to red.
 void drawDynamicRangeMarks(Canvas& c)
 {
     for (int dB : {8, 14})
     {
         const int y = scaleY(dB);
-        char figure[8];
-        std::snprintf(figure, sizeof figure, "-%d", dB);
-        c.hline(58, 63, y, kAccent);
-        c.text(figure, 78, y + 3, Align::right, 7, kAccent, true);
-        c.hline(148, 153, y, kAccent);
-        c.text(figure, 134, y + 3, Align::left, 7, kAccent, true);
+        c.hline(58, 62, y, kAccent);
+        drawThresholdFigure(c, dB, 80, y, Align::right);
+        c.hline(149, 153, y, kAccent);
+        drawThresholdFigure(c, dB, 132, y, Align::left);
     }
 }
 
@@ -229,9 +300,9 @@ void drawLowerLegends(Canvas& c)
     c.roundedBox(26, 644, 40, 18, 2, kWell);
     c.roundedBox(145, 644, 40, 18, 2, kWell);
     c.hline(12, 199, 674, kEdge);
-    c.text("RESET", 47.5, 737, Align::centre, 7, kLegend, true);
-    c.text("MONO", 107.5, 737, Align::centre, 7, kLegend, true);
-    c.text("LINK", 167.5, 737, Align::centre, 7, kLegend, true);
+    c.text("RESET", 47.5, 735, Align::centre, 7, kLegend, true);
+    c.text("MONO", 107.5, 735, Align::centre, 7, kLegend, true);
+    c.text("LINK", 167.5, 735, Align::centre, 7, kLegend, true);
 }
 
 void drawInformationButton(Canvas& c)
@@ -242,7 +313,7 @@ void drawInformationButton(Canvas& c)
 
 void drawBackground(Canvas& c)
 {
-    c.verticalGradient(0, 0, 211, 776, kPanelLight, kPanel);
+    c.verticalGradient(0, 0, kWindowWidth, kWindowHeight, kPanelLight, kPanel);
     drawHeader(c);
     drawReadoutLegends(c);
     drawBarWells(c);
@@ -254,31 +325,37 @@ void drawBackground(Canvas& c)
 
 // ---------------------------------------------------------------- strips and bars
 
-// Rows carry one colour each; the columns are shaded so a bar reads as a rounded tube.
-void drawColumnShadedRows(Canvas& c, int width, int height, const std::function<Colour(int)>& rowColour)
+// Rows carry one colour each; the columns are shaded so a bar reads as a rounded tube, darkest
+// at its sides by the given depth.
+void drawColumnShadedRows(Canvas& c, int width, int height, double depth,
+                          const std::function<Colour(int)>& rowColour)
 {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
             const double centre = (width - 1) / 2.0;
             const double distance = width > 1 ? std::fabs(x - centre) / centre : 0.0;
-            c.fill(x, y, 1, 1, shade(rowColour(y), 1.0 - 0.35 * distance * distance));
+            c.fill(x, y, 1, 1, shade(rowColour(y), 1.0 - depth * distance * distance));
         }
 }
 
+constexpr double kStripShading = 0.35;
+constexpr double kRangeBarShading = 0.15; // the fade already dims the bar
+
 void drawPeakStrip(Canvas& c)
 {
-    drawColumnShadedRows(c, 5, 482, [](int row) { return row < 10 ? kRed : row < 80 ? kYellow : kGreen; });
+    drawColumnShadedRows(c, 5, 482, kStripShading,
+                         [](int row) { return row < 10 ? kRed : row < 80 ? kYellow : kGreen; });
 }
 
 void drawRmsStrip(Canvas& c)
 {
-    drawColumnShadedRows(c, 14, 482, [](int row) { return row < 80 ? kYellow : kGreen; });
+    drawColumnShadedRows(c, 14, 482, kStripShading, [](int row) { return row < 80 ? kYellow : kGreen; });
 }
 
-std::function<void(Canvas&)> solidBar(int width, Colour colour)
+std::function<void(Canvas&)> rangeBar(int width, Colour colour)
 {
-    return [=](Canvas& c) { drawColumnShadedRows(c, width, 482, [=](int) { return colour; }); };
+    return [=](Canvas& c) { drawColumnShadedRows(c, width, 482, kRangeBarShading, [=](int) { return colour; }); };
 }
 
 void drawCorrelationPointer(Canvas& c)
@@ -288,54 +365,45 @@ void drawCorrelationPointer(Canvas& c)
 
 // ---------------------------------------------------------------- framed bitmaps
 
+// Drawn on a transparent canvas: what stays untouched becomes the transparent colour.
+// The view stands at window column 63, between the PEAK boxes (ending at 64, starting at 148).
 void drawReadoutBackdrop(Canvas& c)
 {
-    c.fill(0, 0, 85, 54, kMagenta);
-    c.roundedBox(1, 1, 83, 25, 3, kWell); // frame 0: room for two read-outs
-    c.roundedBox(1, 28, 83, 25, 3, kGrey); // frame 1: one centred read-out
-    c.roundedBox(22, 30, 41, 21, 2, kWell);
+    c.roundedBox(4, 1, 79, 25, 3, kWell);  // frame 0: room for two read-outs, clear of both boxes
+    c.roundedBox(2, 28, 83, 25, 3, kGrey); // frame 1: fills the space between the boxes
+    c.roundedBox(23, 30, 41, 21, 2, kWell); // with one read-out above the combined bar
 }
 
-void drawButtonFace(Canvas& c, int top, const std::string& label, bool lit, bool pressed, Colour lamp)
+// Unlabelled: the panel prints each button's legend under it.
+void drawButtonFace(Canvas& c, int top, bool lit, bool pressed, Colour lamp)
 {
     const double inset = pressed ? 1 : 0;
     c.roundedBox(2, top + 2, 55, 35, 4, kEdge);
     c.roundedBox(3 + inset, top + 3 + inset, 53 - inset, 33 - inset, 3, pressed ? kPanel : kPanelLight);
-    c.roundedBox(22 + inset, top + 8 + inset, 15, 5, 2, lit ? lamp : shade(lamp, 0.25));
-    c.text(label, 29.5 + inset, top + 28 + inset, Align::centre, 9, lit ? kTitle : kLegend, true);
+    c.roundedBox(18 + inset, top + 17 + inset, 23, 5, 2, lit ? lamp : shade(lamp, 0.25));
 }
 
-std::function<void(Canvas&)> onOffButton(const std::string& label)
+std::function<void(Canvas&)> twoStateButton(Colour lamp)
 {
     return [=](Canvas& c) {
-        c.fill(0, 0, 59, 78, kMagenta);
-        drawButtonFace(c, 0, label, false, false, kAccent);
-        drawButtonFace(c, 39, label, true, true, kAccent);
+        drawButtonFace(c, 0, false, false, lamp);
+        drawButtonFace(c, 39, true, true, lamp);
     };
 }
 
-void drawResetButton(Canvas& c)
-{
-    c.fill(0, 0, 59, 78, kMagenta);
-    drawButtonFace(c, 0, "RESET", false, false, kRed);
-    drawButtonFace(c, 39, "RESET", true, true, kRed);
-}
-
+// Unlabelled: the SILENCE legend between the two lamps names both.
 void drawSilenceLamp(Canvas& c)
 {
-    c.fill(0, 0, 32, 38, kMagenta);
     for (int frame = 0; frame < 2; ++frame)
     {
         const int top = frame * 19;
         c.roundedBox(1, top + 1, 30, 17, 3, kEdge);
         c.roundedBox(2, top + 2, 28, 15, 2, frame ? kPointer : kWell);
-        c.text("SIL", 16, top + 13, Align::centre, 8, frame ? kPanel : kGrey, true);
     }
 }
 
 void drawBarBackdrop(Canvas& c)
 {
-    c.fill(0, 0, 54, 988, kMagenta);
     c.fill(5, 5, 44, 484, {0, 0, 0});
     c.fill(5, 499, 44, 484, {0, 0, 0});
 }
@@ -358,28 +426,30 @@ struct BitmapRecipe
     int id;
     int width;
     int height;
-    bool magentaKeyed;
+    // For a magenta-keyed bitmap, the window row it stands at: its soft edges take the panel's
+    // colour there.
+    std::optional<int> keyedAtRow;
     std::function<void(Canvas&)> draw;
 };
 
 const BitmapRecipe kRecipes[] = {
-    {1000, 211, 776, false, drawBackground},
-    {1001, 85, 54, true, drawReadoutBackdrop},
-    {1002, 5, 482, false, drawPeakStrip},
-    {1003, 14, 482, false, drawRmsStrip},
-    {1004, 59, 78, true, onOffButton("LINK")},
-    {1005, 59, 78, true, onOffButton("MONO")},
-    {1006, 59, 78, true, drawResetButton},
-    {1007, 158, 13, false, drawCorrelationPointer},
-    {1008, 32, 38, true, drawSilenceLamp},
-    {1009, 20, 482, false, solidBar(20, kGreen)},
-    {1010, 20, 482, false, solidBar(20, kYellow)},
-    {1011, 20, 482, false, solidBar(20, kRed)},
-    {1012, 41, 482, false, solidBar(41, kGreen)},
-    {1013, 41, 482, false, solidBar(41, kYellow)},
-    {1014, 41, 482, false, solidBar(41, kRed)},
-    {1015, 54, 988, true, drawBarBackdrop},
-    {1016, 211, 142, false, drawInformationPanel},
+    {1000, 211, 776, std::nullopt, drawBackground},
+    {1001, 85, 54, 108, drawReadoutBackdrop},
+    {1002, 5, 482, std::nullopt, drawPeakStrip},
+    {1003, 14, 482, std::nullopt, drawRmsStrip},
+    {1004, 59, 78, 705, twoStateButton(kAccent)},
+    {1005, 59, 78, 705, twoStateButton(kAccent)},
+    {1006, 59, 78, 705, twoStateButton(kRed)},
+    {1007, 158, 13, std::nullopt, drawCorrelationPointer},
+    {1008, 32, 38, 621, drawSilenceLamp},
+    {1009, 20, 482, std::nullopt, rangeBar(20, kRangeGreen)},
+    {1010, 20, 482, std::nullopt, rangeBar(20, kRangeYellow)},
+    {1011, 20, 482, std::nullopt, rangeBar(20, kRangeRed)},
+    {1012, 41, 482, std::nullopt, rangeBar(41, kRangeGreen)},
+    {1013, 41, 482, std::nullopt, rangeBar(41, kRangeYellow)},
+    {1014, 41, 482, std::nullopt, rangeBar(41, kRangeRed)},
+    {1015, 54, 988, 367, drawBarBackdrop},
+    {1016, 211, 142, std::nullopt, drawInformationPanel},
 };
 
 } // namespace
@@ -395,8 +465,8 @@ int main(int argc, char** argv)
     {
         Canvas canvas(recipe.width, recipe.height);
         recipe.draw(canvas);
-        if (recipe.magentaKeyed)
-            canvas.snapToMagentaKey();
+        if (recipe.keyedAtRow)
+            canvas.flattenOntoKey(panelAt(*recipe.keyedAtRow));
         char name[32];
         std::snprintf(name, sizeof name, "/bmp%05d.png", recipe.id);
         if (!canvas.save(argv[1] + std::string(name)))

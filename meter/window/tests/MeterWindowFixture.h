@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,7 +80,8 @@ protected:
 
     CScriptedSystem system;
     COffscreenWindow window{ZodizedezWindowLayout::kWidth, ZodizedezWindowLayout::kHeight, &system};
-    // The meter effect, counting the window's requests to clear the all-time peaks.
+    // The meter effect, counting the window's requests to clear the all-time peaks; a test may
+    // pin readings in place of measured ones to show the window in a chosen state.
     struct ResetCountingMeter : Zodizedez
     {
         using Zodizedez::Zodizedez;
@@ -88,7 +90,13 @@ protected:
             resetRequests += code == kCustomDataResetPeaks;
             return Zodizedez::transferCustomData(code, index, data, size);
         }
+        float getMeterLinear(int32_t index) override
+        {
+            const auto pin = pinnedReadings.find(index);
+            return pin != pinnedReadings.end() ? pin->second : Zodizedez::getMeterLinear(index);
+        }
         int32_t resetRequests = 0;
+        std::map<int32_t, float> pinnedReadings;
     };
 
     ResetCountingMeter* countingMeter =
