@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SAudio.h"
+#include "AudioFiles.h"
 
 struct SHostOutcome
 {
