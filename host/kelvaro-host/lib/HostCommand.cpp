@@ -134,9 +134,14 @@ std::optional<SHostCommand> ParseHostCommand(const std::vector<std::string>& arg
         error = "unknown option " + arguments[0];
         return std::nullopt;
     }
-    if (arguments.size() < 2 || IsOption(arguments[1]))
+    if (arguments.size() < 2)
     {
-        error = "a command and a bundle are needed, in that order";
+        error = "a command and a bundle are needed";
+        return std::nullopt;
+    }
+    if (IsOption(arguments[1]))
+    {
+        error = "the bundle comes before the options";
         return std::nullopt;
     }
     command.fBundle = arguments[1];

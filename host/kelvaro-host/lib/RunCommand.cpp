@@ -15,9 +15,10 @@
 #include "CSoundFileSink.h"
 #include "CSoundFileSource.h"
 #include "DemoProgramme.h"
-#include "FourCCText.h"
 #include "Playback.h"
 #include "SettingsFile.h"
+#include "SettingsRestore.h"
+#include "UserSettings.h"
 #include "StereoType.h"
 
 namespace
@@ -38,64 +39,6 @@ std::unique_ptr<AudioSource> OpenInput(const SHostCommand& command, std::ostream
         warnings << "kelvaro-host: warning: " << *command.fInput << " has " << file->channels()
                  << " channels; only the first two are played\n";
     return file;
-}
-
-// A plug-in takes another plug-in's chunk without complaint and keeps its own settings; a chunk
-// it does not hold afterwards was ignored.
-void RestoreSettings(CAutomatedProcess& automated, const std::string& path, std::ostream& warnings)
-{
-    CHostProcess& process = automated.Process();
-    const std::vector<ChunkBytes> chunks = SettingsFile::Read(path);
-    for (const ChunkBytes& chunk : chunks)
-        ThrowOnHostError(process.RestoreChunk(chunk), "restoring the settings of " + path);
-    automated.Settle();
-    if (chunks.empty())
-        warnings << "kelvaro-host: warning: settings file " << path << " holds no settings\n";
-    for (const ChunkBytes& chunk : chunks)
-        if (process.IsActiveChunk(chunk) == false)
-            warnings << "kelvaro-host: warning: the plug-in ignored the settings chunk '"
-                     << FourCCText(reinterpret_cast<const SFicPlugInChunk*>(chunk.data())->fChunkID) << "' of "
-                     << path << '\n';
-}
-
-// "A", "A or B", "A, B or C" (or with "and").
-std::string Listed(const std::vector<std::string>& texts, const std::string& conjunction)
-{
-    std::string listed;
-    for (size_t index = 0; index < texts.size(); ++index)
-        listed += (index == 0 ? "" : index + 1 == texts.size() ? " " + conjunction + " " : ", ") + texts[index];
-    return listed;
-}
-
-std::string AllowedValues(CHostProcess& process, SInt32 control)
-{
-    const std::vector<std::string> texts = process.StepTexts(control);
-    return texts.empty() ? "a position from 0 to 1" : Listed(texts, "or");
-}
-
-std::vector<std::string> ControlNames(CHostProcess& process)
-{
-    std::vector<std::string> names;
-    for (SInt32 control = 1; control <= process.NumControls(); ++control)
-        names.push_back(process.ControlName(control));
-    return names;
-}
-
-void ApplyUserSettings(CHostProcess& process, const SHostCommand& command)
-{
-    for (const auto& [name, text] : command.fSettings)
-    {
-        const std::string option = "--set " + name + "=" + text + ": ";
-        const std::optional<SInt32> control = process.ControlNamed(name);
-        if (!control)
-            throw std::runtime_error(option + "the plug-in has no such control; its controls are " +
-                                     Listed(ControlNames(process), "and"));
-        const std::optional<SInt32> value = process.ValueFromText(*control, text);
-        if (!value)
-            throw std::runtime_error(option + process.ControlName(*control) + " has no value " + text + "; it takes " +
-                                     AllowedValues(process, *control));
-        ThrowOnHostError(process.SetControlValue(*control, *value), "--set " + name);
-    }
 }
 
 // Several of an editor's refresh periods (typically 20 ms).
@@ -207,9 +150,9 @@ void RunPlugIn(const SHostCommand& command, std::ostream& out, std::ostream& war
     CDiscardedAudio discarded;
     IAudioSink& output = file ? static_cast<IAudioSink&>(*file) : discarded;
     if (command.fSettingsFile)
-        RestoreSettings(automated, *command.fSettingsFile, warnings);
+        RestoreSettingsFile(automated, *command.fSettingsFile, warnings);
     automated.Settle();
-    ApplyUserSettings(process, command);
+    ApplyUserSettings(process, command.fSettings);
     automated.Settle();
 
     const EPlaybackEnd end = Render(session, automated, *input, output, command);

@@ -23,12 +23,12 @@ SAudio AudioFiles::Read(const std::string& path)
     return audio;
 }
 
-void AudioFiles::Write(const std::string& path, const SAudio& audio)
+void AudioFiles::Write(const std::string& path, const SAudio& audio, int format)
 {
     SF_INFO info{};
     info.samplerate = audio.fSampleRate;
     info.channels = int(audio.fChannels.size());
-    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    info.format = format != 0 ? format : SF_FORMAT_WAV | SF_FORMAT_FLOAT;
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     if (file == nullptr)
         throw std::runtime_error(path + ": " + sf_strerror(nullptr));

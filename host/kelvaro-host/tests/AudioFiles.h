@@ -10,6 +10,6 @@ namespace AudioFiles
 {
 // Every channel of the file. Throw std::runtime_error with the reason.
 SAudio Read(const std::string& path);
-// 32-bit float WAV.
-void Write(const std::string& path, const SAudio& audio);
+// 32-bit float WAV unless another libsndfile format is given.
+void Write(const std::string& path, const SAudio& audio, int format = 0);
 } // namespace AudioFiles
