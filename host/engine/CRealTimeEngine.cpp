@@ -4,6 +4,12 @@
 
 #include "FicErrors.h"
 
+namespace
+{
+// Short against any block, long enough not to spin.
+constexpr std::chrono::microseconds kGateRetry{100};
+} // namespace
+
 CRealTimeEngine::~CRealTimeEngine()
 {
     Stop();
@@ -47,6 +53,17 @@ void CRealTimeEngine::Stop()
     fThreadId.store(std::thread::id());
 }
 
+void CRealTimeEngine::SetBlockGate(BlockGate gate, void* context)
+{
+    fBlockGate = gate;
+    fBlockGateContext = context;
+}
+
+bool CRealTimeEngine::BlockMayStart()
+{
+    return fBlockGate == nullptr || fBlockGate(fBlockGateContext);
+}
+
 // Instances change only between blocks, so that unregistering waits for the block in progress.
 void CRealTimeEngine::RenderBlock()
 {
@@ -69,6 +86,11 @@ void CRealTimeEngine::Run(EPacing pacing)
     auto deadline = std::chrono::steady_clock::now();
     while (!fStopRequested.load())
     {
+        if (!BlockMayStart())
+        {
+            std::this_thread::sleep_for(kGateRetry);
+            continue;
+        }
         RenderBlock();
         if (pacing != EPacing::eSoundCard)
             continue;

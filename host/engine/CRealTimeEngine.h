@@ -40,6 +40,10 @@ public:
     // (a transport stopping at the end). Stop() still joins the thread.
     void RequestStop() { fStopRequested.store(true, std::memory_order_relaxed); }
     bool IsRunning() const { return fThread.joinable(); }
+    // Asked on the real-time thread before every block; while it answers false the block waits,
+    // as a bounce waits for the disk. Null lets every block start. Set while the engine is stopped.
+    using BlockGate = bool (*)(void* context);
+    void SetBlockGate(BlockGate gate, void* context);
     // Takes effect from the next block.
     void SetBlockLength(SInt32 samples) { fBlockLength.store(samples, std::memory_order_relaxed); }
     SInt32 GetBlockLength() const { return fBlockLength.load(std::memory_order_relaxed); }
@@ -57,6 +61,7 @@ private:
     };
 
     void Run(EPacing pacing);
+    bool BlockMayStart();
     void RenderBlock();
 
     std::mutex fInstancesMutex;
@@ -70,4 +75,6 @@ private:
     std::mutex fProgressMutex;
     std::condition_variable fProgress;
     SRTGlobals fGlobals = {};  // the real-time thread's own
+    BlockGate fBlockGate = nullptr;
+    void* fBlockGateContext = nullptr;
 };

@@ -1,4 +1,5 @@
-// kelvaro-host: exit status 0 on success, 1 when the plug-in or a file fails, 2 for a usage error.
+// kelvaro-host: exit status 0 on success, 1 when the plug-in or a file fails (standard output
+// included), 2 for a usage error.
 #include <iostream>
 
 #include "HostCommand.h"
@@ -19,12 +20,24 @@ int Execute(const SHostCommand& command)
         return 0;
     }
     case SHostCommand::EKind::eRun:
-        RunPlugIn(command, std::cout);
+        RunPlugIn(command, std::cout, std::cerr);
         return 0;
     case SHostCommand::EKind::eValidate:
         return ValidatePlugIn(command.fBundle, std::cout) ? 0 : 1;
+    case SHostCommand::EKind::eHelp:
+        std::cout << kHostUsage << '\n' << kHostHelp;
+        return 0;
     }
     return 2;
+}
+
+// A report that did not reach its reader (a full disk, a closed pipe) is a failure, whatever the run did.
+int CheckOutputWritten(int status)
+{
+    if (std::cout.flush())
+        return status;
+    std::cerr << "kelvaro-host: standard output could not be written\n";
+    return 1;
 }
 } // namespace
 
@@ -39,7 +52,7 @@ int main(int argc, char** argv)
     }
     try
     {
-        return Execute(*command);
+        return CheckOutputWritten(Execute(*command));
     }
     catch (const std::exception& failure)
     {

@@ -96,4 +96,24 @@ TEST_F(RealTimeEngine, StartAndStopCanBeRepeated)
     EXPECT_FALSE(fEngine.IsRunning());
     EXPECT_FALSE(fEngine.WaitForBlocks(1, 20ms));
 }
+
+TEST_F(RealTimeEngine, NoBlockStartsWhileTheGateIsClosedAndAStopStillEndsTheThread)
+{
+    std::atomic<bool> open{false};
+    fEngine.SetBlockGate([](void* context) { return static_cast<std::atomic<bool>*>(context)->load(); }, &open);
+    ASSERT_EQ(fEngine.Register(&fBlock, Worker), kFicNoError);
+    for (auto pacing : {CRealTimeEngine::EPacing::eAsFastAsPossible, CRealTimeEngine::EPacing::eSoundCard})
+    {
+        open = false;
+        fEngine.Start(pacing);
+        EXPECT_FALSE(fEngine.WaitForBlocks(1, 100ms));
+        EXPECT_EQ(gLog.calls, 0);
+        open = true;
+        EXPECT_TRUE(fEngine.WaitForBlocks(2, 5s));
+        open = false;
+        fEngine.Stop();
+        EXPECT_FALSE(fEngine.IsRunning());
+        gLog.calls = 0;
+    }
+}
 } // namespace

@@ -8,6 +8,7 @@
 #include "CHostError.h"
 #include "COffscreenWindow.h"
 #include "CXcbWindow.h"
+#include "X11WindowClosing.h"
 
 namespace
 {
@@ -32,6 +33,7 @@ CEditorPort::CEditorPort(CHostProcess& process, EKind kind) : fProcess(process)
         if (!window->isOpen())
             throw std::runtime_error("no X11 display to open the plug-in window on");
         fX11 = window.get();
+        fDeleteWindow = X11WindowClosing::Watch(fX11->getConnection(), fX11->getWindowId());
         fWindow = std::move(window);
     }
     fPort.fWindow = fWindow.get();
@@ -77,6 +79,15 @@ bool CEditorPort::SavePicture(const std::string& path) const
     return fOffscreen != nullptr && fOffscreen->savePng(path.c_str());
 }
 
+size_t CEditorPort::UnpaintedPixels() const
+{
+    size_t unpainted = 0;
+    for (SInt32 y = 0; y < fOffscreen->getHeight(); ++y)
+        for (SInt32 x = 0; x < fOffscreen->getWidth(); ++x)
+            unpainted += fOffscreen->getPixel(x, y).alpha == 0;
+    return unpainted;
+}
+
 bool CEditorPort::ServeWindowEvents()
 {
     xcb_connection_t* connection = fX11->getConnection();
@@ -91,7 +102,7 @@ bool CEditorPort::ServeWindowEvents()
         }
         else if (type == XCB_EXPOSE)
             Draw();
-        const bool closed = type == XCB_DESTROY_NOTIFY || type == XCB_UNMAP_NOTIFY;
+        const bool closed = X11WindowClosing::Closes(*event, fDeleteWindow);
         std::free(event);
         if (closed)
             return false;

@@ -2,6 +2,8 @@
 // The plug-in window of one process: a toolkit window of the size the process asks for, its
 // port handed to the process, drawing and clicks sent through the routine table.
 
+#include <xcb/xproto.h>
+
 #include <memory>
 #include <string>
 
@@ -39,7 +41,10 @@ public:
     ComponentResult Click(SInt32 x, SInt32 y);
     // Offscreen windows only.
     bool SavePicture(const std::string& path) const;
-    // X11 windows only: clicks and exposures go to the plug-in; false once the window was closed.
+    // Offscreen windows only: the pixels nothing was drawn on (still transparent).
+    size_t UnpaintedPixels() const;
+    // X11 windows only: clicks and exposures go to the plug-in; false once the window was
+    // closed, unmapped or destroyed, or its display is gone.
     bool ServeWindowEvents();
 
 private:
@@ -50,5 +55,6 @@ private:
     std::unique_ptr<CWindow> fWindow;
     COffscreenWindow* fOffscreen = nullptr;
     CXcbWindow* fX11 = nullptr;
+    xcb_atom_t fDeleteWindow = XCB_ATOM_NONE;
     SHostGrafPort fPort{};
 };

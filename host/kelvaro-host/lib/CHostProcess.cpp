@@ -116,14 +116,24 @@ std::optional<SInt32> CHostProcess::ControlNamed(const std::string& name)
     return std::nullopt;
 }
 
-std::optional<SInt32> CHostProcess::ValueFromText(SInt32 control, const std::string& text)
+std::vector<std::string> CHostProcess::StepTexts(SInt32 control)
 {
     const SInt32 steps = ControlSteps(control);
+    std::vector<std::string> texts;
     if (steps >= 2 && steps <= kMostStepsListed)
-    {
         for (SInt32 step = 0; step < steps; ++step)
-            if (strcasecmp(ValueText(control, StepValue(step, steps)).c_str(), text.c_str()) == 0)
-                return StepValue(step, steps);
+            texts.push_back(ValueText(control, StepValue(step, steps)));
+    return texts;
+}
+
+std::optional<SInt32> CHostProcess::ValueFromText(SInt32 control, const std::string& text)
+{
+    const std::vector<std::string> texts = StepTexts(control);
+    if (!texts.empty())
+    {
+        for (size_t step = 0; step < texts.size(); ++step)
+            if (strcasecmp(texts[step].c_str(), text.c_str()) == 0)
+                return StepValue(SInt32(step), SInt32(texts.size()));
         return std::nullopt;
     }
     char* end = nullptr;

@@ -36,8 +36,11 @@ public:
     SInt32 ControlDefault(SInt32 control);
     std::string ValueText(SInt32 control, SInt32 value);
     std::optional<SInt32> ControlNamed(const std::string& name);
-    // A step whose text is the given one (any case), or for a control of more steps than a
-    // user could list, a number from 0 to 1 along the whole scale.
+    // The texts of a control's steps, lowest first; none for a control of more steps than a
+    // user could list (or of none).
+    std::vector<std::string> StepTexts(SInt32 control);
+    // A step whose text is the given one (any case), or for a control without step texts, a
+    // number from 0 to 1 along the whole scale.
     std::optional<SInt32> ValueFromText(SInt32 control, const std::string& text);
     // The user's change, as a host's automation makes it: the plug-in hears it back as tokens.
     ComponentResult SetControlValue(SInt32 control, SInt32 value);

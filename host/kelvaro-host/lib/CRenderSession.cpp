@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 #include "CHostError.h"
 #include "RealTimeAllocations.h"
@@ -15,11 +16,24 @@ struct CRenderSession::STap
 
 namespace
 {
+// The main thread moves audio in pieces of this size.
+constexpr size_t kTransferFrames = 4096;
+// About 1.5 s at 44.1 kHz each way: the disk may pause that long without holding the engine.
+constexpr size_t kRingFrames = 1 << 16;
+
 SInt64 NowNanoseconds()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+std::vector<float*> FirstSamples(std::vector<std::vector<float>>& buffers)
+{
+    std::vector<float*> pointers;
+    for (auto& buffer : buffers)
+        pointers.push_back(buffer.data());
+    return pointers;
 }
 } // namespace
 
@@ -42,29 +56,56 @@ CRenderSession::~CRenderSession()
     Detach();
 }
 
-void CRenderSession::Attach(CHostProcess& process, const SAudio& input, SAudio& output)
+void CRenderSession::Attach(CHostProcess& process, AudioSource& input, IAudioSink& output)
 {
     fProcess = &process;
     fInput = &input;
     fOutput = &output;
-    fFrames = UInt32(input.Frames());
-    output.fSampleRate = input.fSampleRate;
-    output.fChannels.assign(size_t(process.NumOutputs()), std::vector<float>(input.Frames(), 0.0f));
-    fInputBuffers.assign(size_t(process.NumInputs()), std::vector<float>(size_t(fCapacity), 0.0f));
-    fOutputBuffers.assign(size_t(process.NumOutputs()), std::vector<float>(size_t(fCapacity), 0.0f));
-    for (auto& buffer : fInputBuffers)
-        fInputConnections.push_back({buffer.data()});
-    for (auto& buffer : fOutputBuffers)
-        fOutputConnections.push_back({buffer.data()});
-    CRoutineTable& routines = process.Routines();
+    fSampleRate = input.sampleRate();
+    const auto inputs = size_t(process.NumInputs()), outputs = size_t(process.NumOutputs());
+    fInputBuffers.assign(inputs, std::vector<float>(size_t(fCapacity), 0.0f));
+    fOutputBuffers.assign(outputs, std::vector<float>(size_t(fCapacity), 0.0f));
+    fInputPointers = FirstSamples(fInputBuffers);
+    fOutputPointers = FirstSamples(fOutputBuffers);
+    const size_t ringFrames = std::max(kRingFrames, 4 * size_t(fCapacity));
+    fInputRing = std::make_unique<CAudioRing>(inputs, ringFrames);
+    fOutputRing = std::make_unique<CAudioRing>(outputs, ringFrames);
+    fReadLeft.assign(kTransferFrames, 0.0f);
+    fReadRight.assign(kTransferFrames, 0.0f);
+    fReadPorts.clear();
+    for (size_t port = 0; port < inputs; ++port)
+        fReadPorts.push_back(port == 0 ? fReadLeft.data() : fReadRight.data());
+    fDelivery.assign(outputs, std::vector<float>(kTransferFrames));
+    fDeliveryPointers = FirstSamples(fDelivery);
+    fFramesRead = 0;
+    fInputFrames.store(kInputNotEnded);
+    fFramesDone.store(0);
+    fBlocks.store(0);
+    fBusyNanoseconds = fSamplesMeasured = 0;
+    fWorstLoad = 0.0;
+    fMeanLoadWord.store(0.0f);
+    fWorstLoadWord.store(0.0f);
+    ConnectPorts();
+    FillInput();
+    fEngine.SetBlockGate(&BlockMayStart, this);
+    ThrowOnHostError(fEngine.Register(&fEndTap->fBlock, &EndOfBlock), "joining the real-time engine");
+}
+
+void CRenderSession::ConnectPorts()
+{
+    fInputConnections.clear();
+    fOutputConnections.clear();
+    for (float* buffer : fInputPointers)
+        fInputConnections.push_back({buffer});
+    for (float* buffer : fOutputPointers)
+        fOutputConnections.push_back({buffer});
+    CRoutineTable& routines = fProcess->Routines();
     for (size_t port = 0; port < fInputConnections.size(); ++port)
-        ThrowOnHostError(routines.ConnectInput(process.Type(), process.Index(), SInt32(port + 1), &fInputConnections[port]),
+        ThrowOnHostError(routines.ConnectInput(fProcess->Type(), fProcess->Index(), SInt32(port + 1), &fInputConnections[port]),
                          "connecting an input");
     for (size_t port = 0; port < fOutputConnections.size(); ++port)
-        ThrowOnHostError(routines.ConnectOutput(process.Type(), process.Index(), SInt32(port + 1), &fOutputConnections[port]),
+        ThrowOnHostError(routines.ConnectOutput(fProcess->Type(), fProcess->Index(), SInt32(port + 1), &fOutputConnections[port]),
                          "connecting an output");
-    Feed();
-    ThrowOnHostError(fEngine.Register(&fEndTap->fBlock, &EndOfBlock), "joining the real-time engine");
 }
 
 void CRenderSession::Detach()
@@ -73,6 +114,7 @@ void CRenderSession::Detach()
         return;
     Stop();
     fEngine.Unregister(&fEndTap->fBlock);
+    fEngine.SetBlockGate(nullptr, nullptr);
     CRoutineTable& routines = fProcess->Routines();
     for (size_t port = 0; port < fInputConnections.size(); ++port)
         routines.DisconnectInput(fProcess->Type(), fProcess->Index(), SInt32(port + 1));
@@ -84,7 +126,7 @@ void CRenderSession::Detach()
 void CRenderSession::Start(CRealTimeEngine::EPacing pacing, EEnd end)
 {
     fEnd = end;
-    fEngine.SetSampleRate(fInput != nullptr ? fInput->fSampleRate : 44100);
+    fEngine.SetSampleRate(fSampleRate);
     fEngine.Start(pacing);
 }
 
@@ -95,12 +137,7 @@ void CRenderSession::Stop()
 
 CRenderSession::SLoad CRenderSession::Load() const
 {
-    const UInt32 frames = FramesDone();
-    const double rate = fInput != nullptr ? fInput->fSampleRate : 44100.0;
-    const double audioSeconds = frames / rate;
-    const double busySeconds = fBusyMicroseconds.load(std::memory_order_relaxed) * 1e-6;
-    return {audioSeconds > 0 ? busySeconds / audioSeconds : 0.0,
-            fWorstPerMille.load(std::memory_order_relaxed) * 1e-3};
+    return {fMeanLoadWord.load(std::memory_order_relaxed), fWorstLoadWord.load(std::memory_order_relaxed)};
 }
 
 void CRenderSession::FillOutputs(float value)
@@ -116,12 +153,67 @@ bool CRenderSession::OutputsHold(float value) const
     });
 }
 
+// ---- The main thread
+
+bool CRenderSession::Transfer()
+{
+    const bool read = FillInput();
+    return DeliverRendered() || read;
+}
+
+bool CRenderSession::FillInput()
+{
+    bool moved = false;
+    while (fInputFrames.load(std::memory_order_relaxed) == kInputNotEnded && fInputRing->Writable() >= kTransferFrames)
+    {
+        const int32_t frames = fInput->read(fReadLeft.data(), fReadRight.data(), int32_t(kTransferFrames));
+        if (frames < 0)
+            throw std::runtime_error(fInput->error());
+        if (frames == 0)
+        {
+            fInputFrames.store(fFramesRead, std::memory_order_release);
+            break;
+        }
+        fInputRing->Write(fReadPorts.data(), size_t(frames));
+        fFramesRead += UInt64(frames);
+        moved = true;
+    }
+    return moved;
+}
+
+bool CRenderSession::DeliverRendered()
+{
+    bool moved = false;
+    while (const size_t frames = std::min(fOutputRing->Readable(), kTransferFrames))
+    {
+        fOutputRing->Read(fDeliveryPointers.data(), frames);
+        fOutput->Write(fDeliveryPointers.data(), frames);
+        moved = true;
+    }
+    return moved;
+}
+
 // ---- The real-time thread
 
-void CRenderSession::StartOfBlock(SRTASInstanceBlock* block, SRTGlobals*)
+// A block needs a whole buffer of input (or the rest of it) and room for a whole buffer of output.
+bool CRenderSession::BlockMayStart(void* context)
+{
+    const CRenderSession& session = *static_cast<const CRenderSession*>(context);
+    if (session.Finished())
+        return true;
+    const auto buffer = size_t(session.fCapacity);
+    const bool inputReady = session.fInputRing->Readable() >= buffer ||
+                            session.fInputFrames.load(std::memory_order_acquire) != kInputNotEnded;
+    return inputReady && session.fOutputRing->Writable() >= buffer;
+}
+
+void CRenderSession::StartOfBlock(SRTASInstanceBlock* block, SRTGlobals* globals)
 {
     RealTimeAllocations::WatchThisThread();
-    reinterpret_cast<STap*>(block)->fSession->fBlockStartNanoseconds = NowNanoseconds();
+    CRenderSession& session = *reinterpret_cast<STap*>(block)->fSession;
+    if (session.fInputRing != nullptr)
+        session.Feed(session.BlockSamples(*globals));
+    session.fBlockStartNanoseconds = NowNanoseconds();
 }
 
 void CRenderSession::EndOfBlock(SRTASInstanceBlock* block, SRTGlobals* globals)
@@ -129,50 +221,46 @@ void CRenderSession::EndOfBlock(SRTASInstanceBlock* block, SRTGlobals* globals)
     CRenderSession& session = *reinterpret_cast<STap*>(block)->fSession;
     if (session.Finished())
         return;
-    const SInt32 samples = std::clamp(globals->fBlockLength, 0, session.fCapacity);
-    session.Measure(samples);
-    session.Record(samples);
-    session.Feed();
+    session.Measure(session.BlockSamples(*globals));
+    session.Record();
     if (session.Finished() && session.fEnd == EEnd::eStopAtTheEnd)
         session.fEngine.RequestStop();
 }
 
-void CRenderSession::Record(SInt32 samples)
+SInt32 CRenderSession::BlockSamples(const SRTGlobals& globals) const
 {
-    const UInt32 position = FramesDone();
-    const UInt32 frames = std::min<UInt32>(UInt32(samples), fFrames - std::min(position, fFrames));
-    for (size_t channel = 0; channel < fOutput->fChannels.size(); ++channel)
-    {
-        const auto& buffer = fOutputBuffers[channel];
-        std::copy_n(buffer.begin(), frames, fOutput->fChannels[channel].begin() + position);
-    }
-    fFramesDone.store(position + frames, std::memory_order_relaxed);
+    return std::clamp(globals.fBlockLength, 0, fCapacity);
+}
+
+// After the input's end the rest of the block is silence.
+void CRenderSession::Feed(SInt32 samples)
+{
+    fFramesFed = SInt32(std::min(size_t(samples), fInputRing->Readable()));
+    fInputRing->Read(fInputPointers.data(), size_t(fFramesFed));
+    for (float* buffer : fInputPointers)
+        std::fill(buffer + fFramesFed, buffer + samples, 0.0f);
+}
+
+void CRenderSession::Record()
+{
+    const size_t frames = std::min(size_t(fFramesFed), fOutputRing->Writable());
+    fOutputRing->Write(fOutputPointers.data(), frames);
+    fFramesDone.store(FramesDone() + frames, std::memory_order_relaxed);
     fBlocks.fetch_add(1, std::memory_order_relaxed);
 }
 
-// The whole buffer, so that the next block may have any length up to the capacity.
-void CRenderSession::Feed()
-{
-    const UInt32 position = std::min(FramesDone(), fFrames);
-    const UInt32 frames = std::min<UInt32>(UInt32(fCapacity), fFrames - position);
-    for (size_t port = 0; port < fInputBuffers.size(); ++port)
-    {
-        const auto& source = fInput->fChannels[std::min(port, fInput->fChannels.size() - 1)];
-        auto& buffer = fInputBuffers[port];
-        std::copy_n(source.begin() + position, frames, buffer.begin());
-        std::fill(buffer.begin() + frames, buffer.end(), 0.0f);
-    }
-}
-
+// Mean and worst come from the same measurements by the same steps, so the worst block is never
+// below the mean: the mean is the blocks' loads weighted by their durations.
 void CRenderSession::Measure(SInt32 samples)
 {
     const SInt64 elapsed = NowNanoseconds() - fBlockStartNanoseconds;
-    fBusyNanoseconds += elapsed;
-    fBusyMicroseconds.store(UInt32(fBusyNanoseconds / 1000), std::memory_order_relaxed);
     if (samples == 0)
         return;
-    const double duration = double(samples) / fInput->fSampleRate * 1e9;
-    const UInt32 perMille = UInt32(double(elapsed) / duration * 1000.0);
-    if (perMille > fWorstPerMille.load(std::memory_order_relaxed))
-        fWorstPerMille.store(perMille, std::memory_order_relaxed);
+    fBusyNanoseconds += elapsed;
+    fSamplesMeasured += samples;
+    const double loadPerNanosecondPerSample = fSampleRate * 1e-9;
+    fWorstLoad = std::max(fWorstLoad, double(elapsed) / double(samples) * loadPerNanosecondPerSample);
+    const double mean = double(fBusyNanoseconds) / double(fSamplesMeasured) * loadPerNanosecondPerSample;
+    fMeanLoadWord.store(float(mean), std::memory_order_relaxed);
+    fWorstLoadWord.store(float(fWorstLoad), std::memory_order_relaxed);
 }

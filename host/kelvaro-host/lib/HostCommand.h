@@ -14,7 +14,8 @@ struct SHostCommand
     {
         eInfo,
         eRun,
-        eValidate
+        eValidate,
+        eHelp
     };
 
     EKind fKind = EKind::eInfo;
@@ -33,3 +34,5 @@ struct SHostCommand
 // nullopt with the reason in error for a command line that does not follow the usage.
 std::optional<SHostCommand> ParseHostCommand(const std::vector<std::string>& arguments, std::string& error);
 extern const char* const kHostUsage;
+// The usage with what each command and option does, for --help.
+extern const char* const kHostHelp;

@@ -2,38 +2,43 @@
 
 #include <chrono>
 #include <iomanip>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
-#include "CHostEngine.h"
-#include "CHostError.h"
 #include "CAutomatedProcess.h"
 #include "CEditorPort.h"
+#include "CHostEngine.h"
+#include "CHostError.h"
 #include "CPlugInModule.h"
 #include "CRenderSession.h"
+#include "CSoundFileSink.h"
+#include "CSoundFileSource.h"
+#include "DemoProgramme.h"
+#include "Playback.h"
 #include "SettingsFile.h"
+#include "SettingsRestore.h"
+#include "UserSettings.h"
 #include "StereoType.h"
 
 namespace
 {
-void RestoreSettings(CHostProcess& process, const std::string& path)
+// Rendered audio nobody asked to keep.
+class CDiscardedAudio : public IAudioSink
 {
-    for (const ChunkBytes& chunk : SettingsFile::Read(path))
-        ThrowOnHostError(process.RestoreChunk(chunk), "restoring the settings of " + path);
-}
+public:
+    void Write(const float* const*, size_t) override {}
+};
 
-void ApplyUserSettings(CHostProcess& process, const SHostCommand& command)
+std::unique_ptr<AudioSource> OpenInput(const SHostCommand& command, std::ostream& warnings)
 {
-    for (const auto& [name, text] : command.fSettings)
-    {
-        const std::optional<SInt32> control = process.ControlNamed(name);
-        if (!control)
-            throw std::runtime_error("--set " + name + ": the plug-in has no such control");
-        const std::optional<SInt32> value = process.ValueFromText(*control, text);
-        if (!value)
-            throw std::runtime_error("--set " + name + ": no value " + text);
-        ThrowOnHostError(process.SetControlValue(*control, *value), "--set " + name);
-    }
+    if (!command.fInput)
+        return std::make_unique<DemoProgramme>();
+    auto file = std::make_unique<CSoundFileSource>(*command.fInput);
+    if (file->channels() > 2)
+        warnings << "kelvaro-host: warning: " << *command.fInput << " has " << file->channels()
+                 << " channels; only the first two are played\n";
+    return file;
 }
 
 // Several of an editor's refresh periods (typically 20 ms).
@@ -87,61 +92,75 @@ void WriteControls(CHostProcess& process, std::ostream& out)
     out << '\n';
 }
 
-void WriteRendering(const CRenderSession& session, SInt32 block, std::ostream& out)
+void WriteRendering(const CRenderSession& session, SInt32 block, SInt32 sampleRate, EPlaybackEnd end,
+                    std::ostream& out)
 {
     const CRenderSession::SLoad load = session.Load();
+    out << std::fixed << std::setprecision(2);
+    if (end == EPlaybackEnd::eWindowClosed)
+        out << "stopped when the window was closed, after " << double(session.FramesDone()) / sampleRate
+            << " s of the input\n";
     out << "blocks rendered: " << session.Blocks() << " of " << block << " samples\n"
-        << std::fixed << std::setprecision(2) << "render load: mean " << load.fMean * 100.0 << "%, worst "
-        << load.fWorst * 100.0 << "% of the block's duration\n";
+        << "render load: mean " << load.fMean * 100.0 << "%, worst " << load.fWorst * 100.0
+        << "% of the block's duration\n";
 }
+
 // The editor, when asked for, is open while the audio plays, as a user watches it.
-void Render(CRenderSession& session, CAutomatedProcess& automated, const SAudio& input, SAudio& output,
-            const SHostCommand& command)
+EPlaybackEnd Render(CRenderSession& session, CAutomatedProcess& automated, AudioSource& input, IAudioSink& output,
+                    const SHostCommand& command)
 {
     std::unique_ptr<CEditorPort> editor = OpenEditor(automated.Process(), command);
     session.Attach(automated.Process(), input, output);
     session.Start(command.fRealTime ? CRealTimeEngine::EPacing::eSoundCard : CRealTimeEngine::EPacing::eAsFastAsPossible,
                   CRenderSession::EEnd::eStopAtTheEnd);
-    automated.Idle().RunUntil([&session] { return session.Finished(); });
+    const EPlaybackEnd end = Play(session, automated.Idle(), command.fWindow ? editor.get() : nullptr);
+    session.Stop();
+    session.DeliverRendered();
     session.Detach();
     automated.Settle();
-    if (command.fWindow)
+    if (command.fWindow && end == EPlaybackEnd::eInputPlayed)
         ServeWindow(*editor, automated);
     if (command.fSnapshot)
         SaveSnapshot(editor, automated, *command.fSnapshot);
+    return end;
 }
 } // namespace
 
-void RunPlugIn(const SHostCommand& command, std::ostream& out)
+void RunPlugIn(const SHostCommand& command, std::ostream& out, std::ostream& warnings)
 {
     CHostEngine& engine = CHostEngine::Instance();
     const SInt32 maximumBlock = engine.Settings().fMaximumRTASQuantum.load();
     if (command.fBlock > maximumBlock)
         throw std::runtime_error("--block: the engine's blocks are at most " + std::to_string(maximumBlock) + " samples");
-    const SAudio input = command.fInput ? AudioFiles::Read(*command.fInput) : AudioFiles::DemonstrationProgramme();
-    SAudio output;
+    const std::unique_ptr<AudioSource> input = OpenInput(command, warnings);
 
     CPlugInModule module(command.fBundle);
     CRoutineTable& routines = module.Routines();
     const OSType type = FindStereoRealTimeType(routines);
-    ThrowOnHostError(routines.SetSampleRate(input.fSampleRate), "setting the sample rate");
+    ThrowOnHostError(routines.SetSampleRate(input->sampleRate()), "setting the sample rate");
     engine.RealTime().SetBlockLength(command.fBlock);
 
     CRenderSession session(engine.RealTime(), maximumBlock);
     CAutomatedProcess automated(routines, type);
     CHostProcess& process = automated.Process();
+    // Opened before anything is rendered, so that an output that cannot be written stops the run at once.
+    std::optional<CSoundFileSink> file;
+    if (command.fOutput)
+        file.emplace(*command.fOutput, input->sampleRate(), size_t(process.NumOutputs()));
+    CDiscardedAudio discarded;
+    IAudioSink& output = file ? static_cast<IAudioSink&>(*file) : discarded;
     if (command.fSettingsFile)
-        RestoreSettings(process, *command.fSettingsFile);
+        RestoreSettingsFile(automated, *command.fSettingsFile, warnings);
     automated.Settle();
-    ApplyUserSettings(process, command);
+    ApplyUserSettings(process, command.fSettings);
     automated.Settle();
 
-    Render(session, automated, input, output, command);
+    const EPlaybackEnd end = Render(session, automated, *input, output, command);
+    if (file)
+        file->Commit();
 
     WriteControls(process, out);
-    WriteRendering(session, command.fBlock, out);
-    if (command.fOutput)
-        AudioFiles::Write(*command.fOutput, output);
+    WriteRendering(session, command.fBlock, input->sampleRate(), end, out);
     if (command.fSaveSettingsFile)
         SettingsFile::Write(*command.fSaveSettingsFile, process.SaveChunks());
 }

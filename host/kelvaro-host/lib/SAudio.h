@@ -1,7 +1,7 @@
 #pragma once
-// Audio held whole in memory, one sample vector per channel, as the host plays and records it.
+// Audio held whole in memory, one sample vector per channel: the validation's short signals
+// and what it records of them.
 
-#include <string>
 #include <vector>
 
 #include "HostTypes.h"
@@ -13,12 +13,3 @@ struct SAudio
 
     size_t Frames() const { return fChannels.empty() ? 0 : fChannels.front().size(); }
 };
-
-namespace AudioFiles
-{
-// Throw std::runtime_error with the reason.
-SAudio Read(const std::string& path);
-SAudio DemonstrationProgramme();
-// 32-bit float WAV.
-void Write(const std::string& path, const SAudio& audio);
-} // namespace AudioFiles

@@ -5,6 +5,7 @@
 
 #include "CHostEngine.h"
 #include "CAutomatedProcess.h"
+#include "CMemoryAudio.h"
 #include "CRenderSession.h"
 #include "CValidation.h"
 #include "RealTimeAllocations.h"
@@ -50,14 +51,19 @@ std::string Render(CValidation& validation, const SAudio& input, SAudio& output,
     CRenderSession session(Engine(), 2 * MaximumBlock());
     CAutomatedProcess automated(validation.Routines(), validation.Type());
     CHostProcess& process = automated.Process();
-    session.Attach(process, input, output);
+    CMemorySource source(input);
+    CMemorySink sink(output, input.fSampleRate, size_t(process.NumOutputs()));
+    session.Attach(process, source, sink);
     session.Start(CRealTimeEngine::EPacing::eAsFastAsPossible);
     std::string failure;
     while (!session.Finished() && failure.empty())
     {
         failure = step(process);
+        session.Transfer();
         automated.Settle();
     }
+    session.Stop();
+    session.DeliverRendered();
     session.Detach();
     Engine().SetBlockLength(kUsualBlock);
     return failure;
@@ -85,6 +91,9 @@ std::string RandomBlockLengths(CValidation& validation)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         return std::string();
     });
+    if (steady.Frames() != input.Frames() || random.Frames() != input.Frames())
+        return "rendered " + std::to_string(steady.Frames()) + " and " + std::to_string(random.Frames()) + " of " +
+               std::to_string(input.Frames()) + " frames";
     const float difference = LargestDifference(steady, random);
     return difference <= kSameAudio ? "" : "the audio differs by " + std::to_string(difference);
 }
@@ -95,7 +104,9 @@ std::string BadBlockLengthsRefused(CValidation& validation)
     SAudio output;
     CRenderSession session(Engine(), 2 * MaximumBlock());
     CHostProcess process(validation.Routines(), validation.Type());
-    session.Attach(process, input, output);
+    CMemorySource source(input);
+    CMemorySink sink(output, input.fSampleRate, size_t(process.NumOutputs()));
+    session.Attach(process, source, sink);
     std::string failure;
     for (SInt32 length : {0, MaximumBlock() + 1, 2 * MaximumBlock()})
     {

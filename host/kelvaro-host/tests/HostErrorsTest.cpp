@@ -1,7 +1,10 @@
 // What the host program says, and with which exit status, when it cannot do what it is asked.
 #include <gtest/gtest.h>
 
+#include <sndfile.h>
+
 #include <fstream>
+#include <iterator>
 
 #include "HostProgram.h"
 
@@ -48,25 +51,47 @@ TEST(HostErrors, LoadFailuresNameTheHostErrorCodeAndItsMeaning)
     }
 }
 
-TEST(HostErrors, UsageErrorsExitWithStatusTwoAndShowTheUsage)
+TEST(HostErrors, UsageErrorsExitWithStatusTwoSayWhatIsWrongAndShowTheUsage)
 {
     const std::string bundle = KELVARO_PASSTHROUGH_BUNDLE;
-    const std::vector<std::vector<std::string>> usages = {
-        {},
-        {"info"},
-        {"play", bundle},
-        {"info", bundle, "extra"},
-        {"run", bundle, "--block", "0"},
-        {"run", bundle, "--block"},
-        {"run", bundle, "--set", "Gain"},
-        {"run", bundle, "--colour", "red"},
-        {"run", bundle, "one.wav", "two.wav"},
+    const std::vector<std::pair<std::vector<std::string>, const char*>> usages = {
+        {{}, "a command and a bundle are needed"},
+        {{"info"}, "a command and a bundle are needed"},
+        {{"play", bundle}, "unknown command play"},
+        {{"info", bundle, "extra"}, "info takes only a bundle"},
+        {{"info", bundle, "--window"}, "unknown option --window for info"},
+        {{"run", "--window", bundle}, "the bundle comes before the options"},
+        {{"-v"}, "unknown option -v"},
+        {{"run", bundle, "--block", "0"}, "--block needs a positive number of samples"},
+        {{"run", bundle, "--block"}, "--block needs a value"},
+        {{"run", bundle, "--set", "Gain"}, "--set needs Name=value"},
+        {{"run", bundle, "--colour", "red"}, "unknown option --colour"},
+        {{"run", bundle, "--colour"}, "unknown option --colour"},
+        {{"run", bundle, "-o", "out.wav"}, "unknown option -o"},
+        {{"run", bundle, "one.wav", "two.wav"}, "only one input file"},
     };
-    for (const auto& arguments : usages)
+    for (const auto& [arguments, message] : usages)
     {
         const SHostOutcome outcome = RunHost(arguments);
         EXPECT_EQ(outcome.fExitStatus, 2) << testing::PrintToString(arguments);
+        EXPECT_NE(outcome.fError.find(std::string("kelvaro-host: ") + message + "\n"), std::string::npos)
+            << testing::PrintToString(arguments) << ": " << outcome.fError;
         EXPECT_NE(outcome.fError.find("usage: kelvaro-host"), std::string::npos);
+    }
+}
+
+TEST(HostErrors, HelpDescribesEveryOptionOnStandardOutputAndSucceeds)
+{
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"}, {"-h"},
+                                                      {"run", KELVARO_PASSTHROUGH_BUNDLE, "--help"}})
+    {
+        const SHostOutcome outcome = RunHost(arguments);
+        EXPECT_EQ(outcome.fExitStatus, 0) << testing::PrintToString(arguments);
+        EXPECT_EQ(outcome.fError, "");
+        EXPECT_EQ(outcome.fOut.rfind("usage: kelvaro-host", 0), 0u) << outcome.fOut;
+        for (const char* option : {"  --output OUT", "  --block N", "  --set Name=value", "  --settings FILE",
+                                   "  --save-settings FILE", "  --snapshot PNG", "  --window", "  --realtime"})
+            EXPECT_NE(outcome.fOut.find(option), std::string::npos) << option;
     }
 }
 
@@ -76,8 +101,9 @@ TEST(HostErrors, RunRefusesWhatThePlugInOrTheFilesCannotGive)
     std::ofstream(folder / "damaged.settings") << "KvSettn1 short";
     const std::string bundle = KELVARO_PASSTHROUGH_BUNDLE;
     const std::vector<SErrorCase> cases = {
-        {"unknown control", {"run", bundle, "--set", "Volume=1"}, 1, "no such control"},
-        {"value out of range", {"run", bundle, "--set", "Gain=2"}, 1, "no value 2"},
+        {"unknown control", {"run", bundle, "--set", "Volume=1"}, 1, "no such control; its controls are Gain\n"},
+        {"value out of range", {"run", bundle, "--set", "Gain=2"}, 1, "Gain has no value 2; it takes a position from 0 to 1\n"},
+        {"no such step", {"run", KELVARO_METER_BUNDLE, "--set", "mono=maybe"}, 1, "Mono has no value maybe; it takes Off or On\n"},
         {"block above the engine's", {"run", bundle, "--block", "100000"}, 1, "at most"},
         {"missing audio file", {"run", bundle, folder / "none.wav"}, 1, "none.wav"},
         {"damaged settings", {"run", bundle, "--settings", folder / "damaged.settings"}, 1, "damaged chunk"},
@@ -89,4 +115,71 @@ TEST(HostErrors, RunRefusesWhatThePlugInOrTheFilesCannotGive)
         EXPECT_EQ(outcome.fExitStatus, errorCase.fExitStatus) << errorCase.fName;
         EXPECT_NE(outcome.fError.find(errorCase.fMessage), std::string::npos) << errorCase.fName << ": " << outcome.fError;
     }
+}
+
+// Checked before anything plays: at the pace of a sound card the run would take 20 s.
+TEST(HostErrors, AnOutputThatCannotBeWrittenStopsTheRunBeforeRendering)
+{
+    const CScratchFolder folder;
+    std::filesystem::create_directories(folder / "a folder");
+    for (const std::string& output : {folder / "none/out.wav", folder / "a folder"})
+    {
+        const SHostOutcome outcome = RunHost({"run", KELVARO_PASSTHROUGH_BUNDLE, "--realtime", "--output", output});
+        EXPECT_EQ(outcome.fExitStatus, 1) << output;
+        EXPECT_NE(outcome.fError.find(output + ": cannot be written"), std::string::npos) << outcome.fError;
+        EXPECT_EQ(outcome.fOut, "") << "rendered before the output was checked";
+    }
+}
+
+TEST(HostErrors, AReportThatCannotBeWrittenIsAFailure)
+{
+    const std::string bundle = KELVARO_PASSTHROUGH_BUNDLE;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"info", bundle}, {"run", bundle}, {"validate", bundle}, {"--help"}})
+    {
+        const SHostOutcome outcome = RunHost(arguments, "/dev/full");
+        EXPECT_EQ(outcome.fExitStatus, 1) << testing::PrintToString(arguments);
+        EXPECT_NE(outcome.fError.find("standard output could not be written"), std::string::npos) << outcome.fError;
+    }
+}
+
+namespace
+{
+std::vector<char> Bytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<char>& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+} // namespace
+
+// A FLAC file cut off, and one whose frames are overwritten part way: the decoder loses its
+// place in both (sox fails on them too). The run fails and the user's output file stays as it was.
+TEST(HostErrors, ADamagedInputFailsAndLeavesTheOutputAsItWas)
+{
+    const CScratchFolder folder;
+    AudioFiles::Write(folder / "whole.flac", TwoSines(30 * 44100), SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    const std::vector<char> whole = Bytes(folder / "whole.flac");
+    WriteBytes(folder / "cut.flac", {whole.begin(), whole.begin() + std::ptrdiff_t(whole.size() / 2)});
+    std::vector<char> overwritten = whole;
+    std::fill_n(overwritten.begin() + std::ptrdiff_t(whole.size() / 3), 10000, char(0x5A));
+    WriteBytes(folder / "overwritten.flac", overwritten);
+    AudioFiles::Write(folder / "earlier.wav", TwoSines(100));
+    const std::vector<char> earlier = Bytes(folder / "earlier.wav");
+
+    for (const char* input : {"cut.flac", "overwritten.flac"})
+    {
+        const SHostOutcome outcome =
+            RunHost({"run", KELVARO_PASSTHROUGH_BUNDLE, folder / input, "--output", folder / "earlier.wav"});
+        EXPECT_EQ(outcome.fExitStatus, 1) << input;
+        EXPECT_NE(outcome.fError.find(folder / input + ": read error at "), std::string::npos) << outcome.fError;
+        EXPECT_EQ(outcome.fOut, "");
+        EXPECT_EQ(Bytes(folder / "earlier.wav"), earlier) << input;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / ""), {}), 4) << "a partial file was left";
+    EXPECT_EQ(RunHost({"run", KELVARO_PASSTHROUGH_BUNDLE, folder / "whole.flac"}).fExitStatus, 0);
 }

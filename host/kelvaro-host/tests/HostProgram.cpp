@@ -33,13 +33,13 @@ std::string Contents(const std::filesystem::path& path)
 }
 } // namespace
 
-SHostOutcome RunHost(const std::vector<std::string>& arguments)
+SHostOutcome RunHost(const std::vector<std::string>& arguments, const std::string& standardOutput)
 {
     const CScratchFolder folder;
     std::string command = Quoted(KELVARO_HOST_PROGRAM);
     for (const std::string& argument : arguments)
         command.append(1, ' ').append(Quoted(argument));
-    command.append(" >").append(Quoted(folder / "out")).append(" 2>").append(Quoted(folder / "error"));
+    command.append(" >").append(Quoted(standardOutput.empty() ? folder / "out" : standardOutput)).append(" 2>").append(Quoted(folder / "error"));
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(folder / "out"), Contents(folder / "error")};
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SAudio.h"
+#include "AudioFiles.h"
 
 struct SHostOutcome
 {
@@ -14,7 +14,8 @@ struct SHostOutcome
     std::string fError;
 };
 
-SHostOutcome RunHost(const std::vector<std::string>& arguments);
+// Standard output goes to standardOutput when given (fOut stays empty then).
+SHostOutcome RunHost(const std::vector<std::string>& arguments, const std::string& standardOutput = "");
 
 // A fresh folder under the system's temporary folder, removed with the object.
 class CScratchFolder

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "HostProgram.h"
 
@@ -67,11 +68,56 @@ TEST_F(HostRun, SettingsSavedByOneRunAreRestoredByAnother)
     EXPECT_LT(LargestError(fInput, restored, 0.25f), 1e-6f);
 }
 
-TEST_F(HostRun, ReportsBlocksRenderedAndTheRenderLoad)
+TEST_F(HostRun, ReportsBlocksRenderedAndTheRenderLoadWithTheWorstBlockNeverBelowTheMean)
 {
-    RunAndRead({"--block", "600"});
-    EXPECT_NE(fOutcome.fOut.find("blocks rendered: 50 of 600 samples"), std::string::npos) << fOutcome.fOut;
-    EXPECT_NE(fOutcome.fOut.find("render load: mean "), std::string::npos);
+    for (const char* block : {"600", "32", "1"})
+    {
+        RunAndRead({"--block", block});
+        const std::string blocks = std::to_string(kFrames / std::stoul(block) + (kFrames % std::stoul(block) != 0));
+        EXPECT_NE(fOutcome.fOut.find("blocks rendered: " + blocks + " of " + block + " samples"), std::string::npos)
+            << fOutcome.fOut;
+        double mean = -1.0, worst = -1.0;
+        const size_t line = fOutcome.fOut.find("render load: ");
+        ASSERT_NE(line, std::string::npos) << fOutcome.fOut;
+        ASSERT_EQ(std::sscanf(fOutcome.fOut.c_str() + line, "render load: mean %lf%%, worst %lf%%", &mean, &worst), 2);
+        EXPECT_GE(worst, mean) << fOutcome.fOut;
+    }
+}
+
+// The output replaces the input only once all of it was read.
+TEST_F(HostRun, OutputMayReplaceItsOwnInput)
+{
+    fOutcome = RunHost({"run", kBundle, fFolder / "in.wav", "--output", fFolder / "in.wav", "--set", "Gain=0.5"});
+    ASSERT_EQ(fOutcome.fExitStatus, 0) << fOutcome.fError;
+    const SAudio output = AudioFiles::Read(fFolder / "in.wav");
+    ASSERT_EQ(output.Frames(), kFrames);
+    EXPECT_LT(LargestError(fInput, output, 0.5f), 1e-6f);
+}
+
+TEST_F(HostRun, MoreThanTwoChannelsPlayTheFirstTwoWithAWarning)
+{
+    SAudio fourChannels = fInput;
+    fourChannels.fChannels.push_back(std::vector<float>(kFrames, 0.5f));
+    fourChannels.fChannels.push_back(std::vector<float>(kFrames, -0.5f));
+    AudioFiles::Write(fFolder / "in.wav", fourChannels);
+    const SAudio output = RunAndRead({});
+    EXPECT_NE(fOutcome.fError.find("warning: " + fFolder / "in.wav" + " has 4 channels; only the first two are played"),
+              std::string::npos)
+        << fOutcome.fError;
+    ASSERT_EQ(output.fChannels.size(), 2u);
+    EXPECT_EQ(LargestError(fInput, output, 1.0f), 0.0f);
+}
+
+TEST_F(HostRun, AMonoInputPlaysOnBothSidesWithoutAWarning)
+{
+    SAudio mono = fInput;
+    mono.fChannels.resize(1);
+    AudioFiles::Write(fFolder / "in.wav", mono);
+    const SAudio output = RunAndRead({});
+    EXPECT_EQ(fOutcome.fError, "");
+    ASSERT_EQ(output.fChannels.size(), 2u);
+    EXPECT_EQ(output.fChannels[0], mono.fChannels[0]);
+    EXPECT_EQ(output.fChannels[1], mono.fChannels[0]);
 }
 
 TEST_F(HostRun, RealTimePacingRendersTheSameAudio)

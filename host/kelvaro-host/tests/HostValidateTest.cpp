@@ -1,6 +1,7 @@
 // Validation passes a sound plug-in and names the faults of a careless one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "HostProgram.h"
@@ -48,4 +49,18 @@ TEST(HostValidate, AllocationOnTheRealTimeThreadAndOverlongBlocksFail)
 #endif
     EXPECT_NE(outcome.fOut.find(" failed\n"), std::string::npos);
     EXPECT_EQ(outcome.fOut.find(", 0 failed"), std::string::npos);
+}
+
+// The meter's window is drawn from the bitmaps in the bundle's resources; a copy of the bundle
+// without them opens an empty window.
+TEST(HostValidate, AnEditorThatCannotFindItsBitmapsFails)
+{
+    const CScratchFolder folder;
+    const std::filesystem::path copy = folder / "Kelvaro.bundle";
+    std::filesystem::copy(KELVARO_METER_BUNDLE, copy, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(copy / "Contents/Resources");
+    const SHostOutcome outcome = RunHost({"validate", copy.string()});
+    EXPECT_EQ(outcome.fExitStatus, 1);
+    EXPECT_NE(outcome.fOut.find("FAIL editor paints its whole window: "), std::string::npos) << outcome.fOut;
+    EXPECT_NE(outcome.fOut.find(", 1 failed\n"), std::string::npos) << outcome.fOut;
 }

@@ -1,5 +1,6 @@
 // run --window on a private X server: a click on the real window reaches the plug-in through the
-// routine table, and the program ends when its window is gone.
+// routine table while the audio plays, and the program ends when its window is gone, however
+// the user closes it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -52,6 +54,15 @@ xcb_window_t WaitForWindow(xcb_connection_t* connection)
     return 0;
 }
 
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : 0;
+    std::free(reply);
+    return atom;
+}
+
 void Click(xcb_connection_t* connection, xcb_window_t window, SInt16 x, SInt16 y)
 {
     xcb_button_press_event_t press{};
@@ -63,38 +74,103 @@ void Click(xcb_connection_t* connection, xcb_window_t window, SInt16 x, SInt16 y
     xcb_send_event(connection, 0, window, XCB_EVENT_MASK_BUTTON_PRESS, reinterpret_cast<const char*>(&press));
     xcb_flush(connection);
 }
+// How the test ends the window: as a window manager's close button does, by unmapping or
+// destroying it from another client, or by ending the X server under it.
+enum class EClose
+{
+    eDeleteMessage,
+    eUnmap,
+    eDestroy,
+    eServerEnds
+};
+
+void CloseWindow(xcb_connection_t* connection, xcb_window_t window, EClose close)
+{
+    if (close == EClose::eUnmap)
+        xcb_unmap_window(connection, window);
+    else if (close == EClose::eDestroy)
+        xcb_destroy_window(connection, window);
+    else if (close == EClose::eDeleteMessage)
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = Atom(connection, "WM_PROTOCOLS");
+        message.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    }
+    xcb_flush(connection);
+}
+
+// The child's status once it ended, or -1 when it was still running at the deadline.
+int WaitForExit(pid_t child, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0)
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct SClick
+{
+    SInt16 fX, fY;
+};
+
 struct SWindowRun
 {
-    int fExitStatus = -1;
+    int fExitStatus = -1;  // -1 too when the program outlived its window by seconds
     std::string fOut;
 };
 
-// Runs the bundle with its window on a private X server, clicks once at (x, y) and closes the
-// window by ending the server.
-SWindowRun RunWindowWithOneClick(const std::string& bundle, SInt16 x, SInt16 y, const CScratchFolder& folder)
+// Runs the host with the given arguments on a private X server, clicks once at each point with
+// a pause before and after, then closes the window.
+SWindowRun RunWindow(const std::vector<std::string>& arguments, const std::vector<SClick>& clicks, EClose close,
+                     const CScratchFolder& folder)
 {
+    constexpr auto kPause = std::chrono::milliseconds(300);
+    constexpr auto kEndAfterClosing = std::chrono::seconds(5);
+    SWindowRun run;
     pid_t host = -1;
     {
         XvfbServer server;
         if (!server.isRunning())
             return {};
-        host = StartHost(server.getDisplay(), {"run", bundle, "--window", "--snapshot", folder / "after.png"},
-                         folder / "out.txt");
+        host = StartHost(server.getDisplay(), arguments, folder / "out.txt");
         xcb_connection_t* connection = xcb_connect(server.getDisplay().c_str(), nullptr);
         const xcb_window_t window = WaitForWindow(connection);
         if (window != 0)
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            Click(connection, window, x, y);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            for (const SClick& click : clicks)
+            {
+                std::this_thread::sleep_for(kPause);
+                Click(connection, window, click.fX, click.fY);
+            }
+            std::this_thread::sleep_for(kPause);
+            CloseWindow(connection, window, close);
         }
+        if (close != EClose::eServerEnds)
+            run.fExitStatus = WaitForExit(host, kEndAfterClosing);
         xcb_disconnect(connection);
     }
-    int status = 0;
-    waitpid(host, &status, 0);
+    if (close == EClose::eServerEnds)
+        run.fExitStatus = WaitForExit(host, std::chrono::seconds(60));
+    else if (run.fExitStatus == -1)
+        WaitForExit(host, std::chrono::seconds(60));
     std::ifstream out(folder / "out.txt");
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            {std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>()}};
+    run.fOut.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
+    return run;
+}
+
+SWindowRun RunWindowWithOneClick(const std::string& bundle, SInt16 x, SInt16 y, const CScratchFolder& folder)
+{
+    return RunWindow({"run", bundle, "--window", "--snapshot", folder / "after.png"}, {{x, y}}, EClose::eServerEnds,
+                     folder);
 }
 } // namespace
 
@@ -113,4 +189,46 @@ TEST(HostWindow, ClickOnTheMeterWindowsMonoButtonSwitchesMono)
     const SWindowRun run = RunWindowWithOneClick(KELVARO_METER_BUNDLE, 107, 705, folder);
     EXPECT_EQ(run.fExitStatus, 0);
     EXPECT_NE(run.fOut.find("controls: Mono = On, Link = Off"), std::string::npos) << run.fOut;
+}
+
+// At the pace of a sound card the 20 s demonstration would outlast the test: the run ends with
+// its window, and keeps what it rendered until then.
+TEST(HostWindow, ClosingTheWindowWhileTheAudioPlaysEndsTheRun)
+{
+    for (const EClose close : {EClose::eDeleteMessage, EClose::eUnmap, EClose::eDestroy})
+    {
+        const CScratchFolder folder;
+        const SWindowRun run = RunWindow({"run", KELVARO_PASSTHROUGH_BUNDLE, "--window", "--realtime", "--output",
+                                          folder / "played.wav"},
+                                         {}, close, folder);
+        EXPECT_EQ(run.fExitStatus, 0) << "closed by way " << int(close);
+        EXPECT_NE(run.fOut.find("stopped when the window was closed, after "), std::string::npos) << run.fOut;
+        const SAudio played = AudioFiles::Read(folder / "played.wav");
+        EXPECT_GT(played.Frames(), 0u);
+        EXPECT_LT(played.Frames(), size_t(5 * 44100));
+    }
+}
+
+// Mono switched from the window part way through: the audio after the click is the mono sum,
+// the audio before it is not.
+TEST(HostWindow, AClickWhileTheAudioPlaysChangesTheAudioFromThenOn)
+{
+    const CScratchFolder folder;
+    AudioFiles::Write(folder / "long.wav", TwoSines(30 * 44100));
+    const SWindowRun run = RunWindow({"run", KELVARO_METER_BUNDLE, folder / "long.wav", "--window", "--realtime",
+                                      "--output", folder / "played.wav"},
+                                     {{107, 705}}, EClose::eDeleteMessage, folder);
+    ASSERT_EQ(run.fExitStatus, 0);
+    EXPECT_NE(run.fOut.find("controls: Mono = On"), std::string::npos) << run.fOut;
+    const SAudio played = AudioFiles::Read(folder / "played.wav");
+    ASSERT_GT(played.Frames(), size_t(44100 / 2));
+    constexpr size_t kStretch = 4410;  // 0.1 s
+    const auto framesWhoseSidesDiffer = [&played](size_t first) {
+        size_t differing = 0;
+        for (size_t frame = first; frame < first + kStretch; ++frame)
+            differing += played.fChannels[0][frame] != played.fChannels[1][frame];
+        return differing;
+    };
+    EXPECT_GT(framesWhoseSidesDiffer(0), kStretch * 9 / 10) << "mono from the start";
+    EXPECT_EQ(framesWhoseSidesDiffer(played.Frames() - kStretch), 0u) << "still stereo at the end: the click waited";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -115,6 +116,28 @@ TEST_F(KelvaroRun, SettingsSavedByOneRunAreRestoredByAnother)
     const SAudio restored = Run("sines.wav", {"--settings", fFolder / "both.settings"});
     EXPECT_TRUE(Printed("controls: Mono = On, Link = On")) << fOutcome.fOut;
     EXPECT_EQ(DifferingSamples(MonoSum(fSines), restored), 0u);
+}
+
+// A state blob the meter does not understand leaves its settings as they were: the user is told.
+TEST_F(KelvaroRun, SettingsTheMeterIgnoresGetAWarning)
+{
+    Run("sines.wav", {"--set", "Mono=on", "--save-settings", fFolder / "mono.settings"});
+    std::ifstream saved(fFolder / "mono.settings", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+    constexpr size_t kFirstChunkData = 8 + 56;  // signature, header
+    ASSERT_GT(bytes.size(), kFirstChunkData);
+    std::fill(bytes.begin() + kFirstChunkData, bytes.end(), '\xFF');
+    std::ofstream(fFolder / "garbled.settings", std::ios::binary) << bytes;
+
+    Run("sines.wav", {"--settings", fFolder / "garbled.settings"});
+    EXPECT_NE(fOutcome.fError.find("warning: the plug-in ignored the settings chunk 'qvck' of " + fFolder / "garbled.settings"),
+              std::string::npos)
+        << fOutcome.fError;
+    EXPECT_TRUE(Printed("controls: Mono = Off")) << fOutcome.fOut;
+
+    Run("sines.wav", {"--settings", fFolder / "mono.settings"});
+    EXPECT_EQ(fOutcome.fError, "");
+    EXPECT_TRUE(Printed("controls: Mono = On")) << fOutcome.fOut;
 }
 
 // The window is the host's only view of the readings: at full scale the peak bars are lit from

@@ -1,34 +1,10 @@
-#include "SAudio.h"
+#include "AudioFiles.h"
 
 #include <sndfile.h>
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "DemoProgramme.h"
-
-namespace
-{
-constexpr int32_t kReadFrames = 4096;
-
-SAudio ReadAll(DemoProgramme& source)
-{
-    SAudio audio;
-    audio.fSampleRate = source.sampleRate();
-    audio.fChannels.assign(2, {});
-    std::vector<float> left(kReadFrames), right(kReadFrames);
-    while (const int32_t read = source.read(left.data(), right.data(), kReadFrames))
-    {
-        if (read < 0)
-            throw std::runtime_error(source.error());
-        audio.fChannels[0].insert(audio.fChannels[0].end(), left.begin(), left.begin() + read);
-        audio.fChannels[1].insert(audio.fChannels[1].end(), right.begin(), right.begin() + read);
-    }
-    return audio;
-}
-} // namespace
-
-// Every channel of the file, as 32-bit float.
 SAudio AudioFiles::Read(const std::string& path)
 {
     SF_INFO info{};
@@ -47,18 +23,12 @@ SAudio AudioFiles::Read(const std::string& path)
     return audio;
 }
 
-SAudio AudioFiles::DemonstrationProgramme()
-{
-    DemoProgramme programme;
-    return ReadAll(programme);
-}
-
-void AudioFiles::Write(const std::string& path, const SAudio& audio)
+void AudioFiles::Write(const std::string& path, const SAudio& audio, int format)
 {
     SF_INFO info{};
     info.samplerate = audio.fSampleRate;
     info.channels = int(audio.fChannels.size());
-    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    info.format = format != 0 ? format : SF_FORMAT_WAV | SF_FORMAT_FLOAT;
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     if (file == nullptr)
         throw std::runtime_error(path + ": " + sf_strerror(nullptr));

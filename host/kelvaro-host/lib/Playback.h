@@ -1,0 +1,18 @@
+#pragma once
+// The main thread's part while the engine plays: the disk kept ahead of the real-time thread,
+// the window's clicks and exposures passed on as they come, and idle time at every interval,
+// as a host keeps its user interface alive while the transport runs.
+
+#include "CEditorPort.h"
+#include "CIdlePump.h"
+#include "CRenderSession.h"
+
+enum class EPlaybackEnd
+{
+    eInputPlayed,
+    eWindowClosed
+};
+
+// Until the session has rendered all of its input, or the window (when there is one) was
+// closed. Throws what the session's transfer throws.
+EPlaybackEnd Play(CRenderSession& session, CIdlePump& idle, CEditorPort* window);
