@@ -1,5 +1,7 @@
 #include "CSoundFileSource.h"
 
+#include "HeaderPromise.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -9,6 +11,7 @@ CSoundFileSource::CSoundFileSource(const std::string& path) : fPath(path)
     fFile = sf_open(path.c_str(), SFM_READ, &fInfo);
     if (fFile == nullptr)
         throw std::runtime_error(path + ": " + sf_strerror(nullptr));
+    fFramesPromised = headerFrames(fFile, fInfo.frames, fInfo.channels, fInfo.format);
 }
 
 CSoundFileSource::~CSoundFileSource()
@@ -25,8 +28,8 @@ int32_t CSoundFileSource::read(float* left, float* right, int32_t frames)
     const sf_count_t count = sf_readf_float(fFile, fInterleaved.data(), std::max(frames, 0));
     if (sf_error(fFile) != SF_ERR_NO_ERROR)
         return Fail(std::string("read error at ") + Seconds(fFramesRead) + ": " + sf_strerror(fFile));
-    if (count == 0 && frames > 0 && fInfo.frames != SF_COUNT_MAX && fFramesRead < fInfo.frames)
-        return Fail("the audio ends at " + Seconds(fFramesRead) + ", its header gives " + Seconds(fInfo.frames));
+    if (count == 0 && frames > 0 && fFramesRead < fFramesPromised)
+        return Fail("the audio ends at " + Seconds(fFramesRead) + ", its header gives " + Seconds(fFramesPromised));
     const size_t rightChannel = std::min<size_t>(1, channels - 1);
     for (size_t frame = 0; frame < size_t(count); ++frame)
     {

@@ -34,4 +34,5 @@ private:
     SNDFILE* fFile = nullptr;
     std::vector<float> fInterleaved;
     int64_t fFramesRead = 0;
+    int64_t fFramesPromised = 0; // 0: the header gives no length
 };

@@ -183,3 +183,20 @@ TEST(HostErrors, ADamagedInputFailsAndLeavesTheOutputAsItWas)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / ""), {}), 4) << "a partial file was left";
     EXPECT_EQ(RunHost({"run", KELVARO_PASSTHROUGH_BUNDLE, folder / "whole.flac"}).fExitStatus, 0);
 }
+
+// The decoder trims a data chunk that runs past the end of the file without an error; the
+// header's promise is what the host holds the file to.
+TEST(HostErrors, AWaveFileCutShortOfItsHeaderFails)
+{
+    const CScratchFolder folder;
+    AudioFiles::Write(folder / "whole.wav", TwoSines(44100));
+    const std::vector<char> whole = Bytes(folder / "whole.wav");
+    for (const size_t kept : {whole.size() / 2, whole.size() / 2 + 1})  // whole frames, then a cut mid-sample
+    {
+        WriteBytes(folder / "cut.wav", {whole.begin(), whole.begin() + std::ptrdiff_t(kept)});
+        const SHostOutcome outcome = RunHost({"run", KELVARO_PASSTHROUGH_BUNDLE, folder / "cut.wav"});
+        EXPECT_EQ(outcome.fExitStatus, 1) << kept;
+        EXPECT_NE(outcome.fError.find("its header gives 1.00 s"), std::string::npos) << outcome.fError;
+    }
+    EXPECT_EQ(RunHost({"run", KELVARO_PASSTHROUGH_BUNDLE, folder / "whole.wav"}).fExitStatus, 0);
+}
