@@ -92,10 +92,10 @@ TEST_F(HostSession, AControlSetThroughTheTableReachesTheAutomationEngineAsTokens
     Settings().SetGestalt(kFicGestaltSharedDataTokens, 1);
     CAutomationSeam seam;
     const SInt32 process = Instantiate(kStereoType);
-    FicSDSNameId name = 0;
-    ASSERT_EQ(Routine<ComponentResult(OSType, SInt32, SInt32, FicSDSNameId*)>(86)(kStereoType, process, kGainControl,
-                                                                                 &name),
+    void* nameWord = nullptr;
+    ASSERT_EQ(Routine<ComponentResult(OSType, SInt32, SInt32, void**)>(86)(kStereoType, process, kGainControl, &nameWord),
               0);
+    const auto name = FicSDSNameId(reinterpret_cast<uintptr_t>(nameWord));
     ASSERT_NE(name, 0u);
     ASSERT_EQ(host::SetControlValue(kStereoType, process, kGainControl, 4242), 0);
     const auto wordOf = [](const std::vector<Byte>& token, size_t offset) {
