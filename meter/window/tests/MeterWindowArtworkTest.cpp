@@ -134,6 +134,39 @@ TEST_F(MeterWindowArtwork, AtZeroCorrelationThePointerStandsOnTheCentreMark)
     EXPECT_EQ(pointerColumns, markColumns);
 }
 
+// The panel prints each button's and lamp's legend once, under it; the faces carry only their
+// lamp. Inside a face's rim the lamp is one run of ink on each row it crosses, where a word would
+// leave several runs, split by the gaps between its letters.
+TEST_F(MeterWindowArtwork, ButtonAndLampFacesCarryNoLettering)
+{
+    struct SFace
+    {
+        int32_t bitmap, frames;
+    };
+    constexpr int32_t kRim = 4;
+    const auto ink = [](const CColor& face, const CColor& c) {
+        return std::max({std::abs(c.red - face.red), std::abs(c.green - face.green), std::abs(c.blue - face.blue)}) > 24;
+    };
+    for (const SFace& face : {SFace{kLinkButton, 2}, SFace{kMonoButton, 2}, SFace{kResetButton, 2}, SFace{kSilenceLamp, 2}})
+    {
+        const PngPixels bitmap(PngPixels::bitmapPath(face.bitmap));
+        ASSERT_TRUE(bitmap.loaded()) << face.bitmap;
+        const int32_t frameHeight = bitmap.height() / face.frames;
+        for (int32_t frame = 0; frame < face.frames; ++frame)
+        {
+            const int32_t top = frame * frameHeight;
+            const CColor faceColour = bitmap.at(kRim, top + kRim);
+            for (int32_t y = top + kRim; y < top + frameHeight - kRim; ++y)
+            {
+                int32_t runs = 0;
+                for (int32_t x = kRim; x < bitmap.width() - kRim; ++x)
+                    runs += ink(faceColour, bitmap.at(x, y)) && !ink(faceColour, bitmap.at(x - 1, y)) ? 1 : 0;
+                EXPECT_LE(runs, 1) << "bitmap " << face.bitmap << " frame " << frame << " row " << y - top;
+            }
+        }
+    }
+}
+
 // Each threshold figure beside the dynamic-range well: a one-row minus clear of its tick, a blank
 // column, then digits at least 6 rows high.
 TEST_F(MeterWindowArtwork, TheThresholdFiguresReadAtOneToOne)
