@@ -47,6 +47,7 @@ std::unique_ptr<PixelImage> loadResourceImage(int32_t number)
 std::string defaultResourceFolder()
 {
     const void* module = getModuleInstance();
-    std::string folder = bundleResourceFolderOf(module != nullptr ? module : reinterpret_cast<const void*>(&defaultResourceFolder));
+    const void* inToolkit = reinterpret_cast<const void*>(&defaultResourceFolder);
+    std::string folder = bundleResourceFolderOf(module != nullptr ? module : inToolkit);
     return folder.empty() ? "." : folder;
 }
