@@ -8,11 +8,11 @@
 #include "CRect.h"
 #include "CReferenceCounter.h"
 
-#include <cairo.h>
-
+#include <memory>
 #include <string>
 
 class CDrawContext;
+class PixelImage;
 
 class CBitmap : public CReferenceCounter
 {
@@ -29,7 +29,7 @@ public:
 
     int32_t getWidth() const { return width; }
     int32_t getHeight() const { return height; }
-    bool isLoaded() const { return surface != nullptr; }
+    bool isLoaded() const { return image != nullptr; }
 
     void setPixel(int32_t x, int32_t y, const CColor& colour);
     CColor getPixel(int32_t x, int32_t y) const;
@@ -46,11 +46,11 @@ public:
     void drawAlphaBlend(CDrawContext* context, const CRect& rect, const CPoint& offset = {}, uint8_t alpha = 255);
 
 private:
-    explicit CBitmap(cairo_surface_t* image);
-    cairo_surface_t* transparentImage();
+    explicit CBitmap(std::unique_ptr<PixelImage> loaded);
+    PixelImage* transparentImage();
 
-    cairo_surface_t* surface = nullptr;
-    cairo_surface_t* maskedSurface = nullptr; // surface without the transparent colour, made on demand
+    std::unique_ptr<PixelImage> image;
+    std::unique_ptr<PixelImage> maskedImage; // image without the transparent colour, made on demand
     int32_t width = 0;
     int32_t height = 0;
     CColor transparentColor = kTransparentCColor;

@@ -1,46 +1,38 @@
 #include "CDrawContext.h"
 
 #include "CWindow.h"
-
-// Fontconfig, which finds the fonts for text, keeps its configuration for the whole process;
-// leak checkers (in sanitizer builds) are told not to report it.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+#include "Painter.h"
 
 namespace
 {
-cairo_surface_t* surfaceOf(void* systemWindow)
+std::unique_ptr<Painter> painterOf(void* systemWindow)
 {
-    return systemWindow ? static_cast<CWindow*>(systemWindow)->getSurface() : nullptr;
+    return systemWindow ? static_cast<CWindow*>(systemWindow)->createPainter() : nullptr;
 }
 } // namespace
 
-CDrawContext::CDrawContext(CFrame* frame, void* systemWindow) : CDrawContext(frame, surfaceOf(systemWindow))
+CDrawContext::CDrawContext(CFrame* frame, void* systemWindow) : CDrawContext(frame, painterOf(systemWindow))
 {
-    window = systemWindow;
+    window = static_cast<CWindow*>(systemWindow);
 }
 
-CDrawContext::CDrawContext(CFrame* frame, cairo_surface_t* surface)
-    : frame(frame), cairo(surface ? cairo_create(surface) : nullptr)
+CDrawContext::CDrawContext(CFrame* frame, std::unique_ptr<Painter> painter) : frame(frame), painter(std::move(painter))
 {
     setFont(kFontNormal);
 }
 
 CDrawContext::~CDrawContext()
 {
-    if (!cairo)
-        return;
-    cairo_surface_flush(cairo_get_target(cairo));
-    cairo_destroy(cairo);
-    if (window)
-        static_cast<CWindow*>(window)->flush();
+    finishPainting();
 }
 
-void CDrawContext::setSourceColor(const CColor& colour)
+void CDrawContext::finishPainting()
 {
-    cairo_set_source_rgba(cairo, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0, colour.alpha / 255.0);
+    if (!painter)
+        return;
+    painter.reset();
+    if (window)
+        window->flush();
 }
 
 void CDrawContext::setFont(CFont newFont, double size, int32_t face)
@@ -50,43 +42,31 @@ void CDrawContext::setFont(CFont newFont, double size, int32_t face)
     fontFace = face;
 }
 
-void CDrawContext::applyFont()
+FontChoice CDrawContext::chosenFont() const
 {
-    cairo_select_font_face(cairo, "Liberation Sans",
-                           (fontFace & kFaceItalic) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           (fontFace & kFaceBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cairo, fontSize);
+    return {fontSize, fontFace};
 }
 
 void CDrawContext::fillRect(const CRect& rect)
 {
-    if (!cairo || rect.isEmpty())
-        return;
-    setSourceColor(fillColor);
-    cairo_rectangle(cairo, rect.left, rect.top, rect.width(), rect.height());
-    cairo_fill(cairo);
+    if (painter && !rect.isEmpty())
+        painter->fillRect(rect, fillColor);
 }
 
 void CDrawContext::drawRect(const CRect& rect)
 {
-    if (!cairo || rect.isEmpty())
-        return;
-    setSourceColor(frameColor);
-    cairo_set_line_width(cairo, 1);
-    cairo_rectangle(cairo, rect.left + 0.5, rect.top + 0.5, rect.width() - 1, rect.height() - 1);
-    cairo_stroke(cairo);
+    if (painter && !rect.isEmpty())
+        painter->frameRect(rect, frameColor);
 }
 
 void CDrawContext::drawString(const char* text, const CRect& rect, bool opaque, TextAlignment alignment)
 {
-    if (!cairo || rect.isEmpty())
+    if (!painter || rect.isEmpty())
         return;
     if (opaque)
         fillRect(rect);
     saveClip(rect);
-    applyFont();
-    cairo_font_extents_t extents;
-    cairo_font_extents(cairo, &extents);
+    const FontExtents extents = painter->getFontExtents(chosenFont());
     const double width = getStringWidth(text);
     double x = rect.left;
     if (alignment == kAlignCenter)
@@ -94,34 +74,23 @@ void CDrawContext::drawString(const char* text, const CRect& rect, bool opaque, 
     else if (alignment == kAlignRight)
         x += rect.width() - width;
     const double baseline = rect.top + (rect.height() + extents.ascent - extents.descent) / 2;
-    setSourceColor(fontColor);
-    cairo_move_to(cairo, x, baseline);
-    cairo_show_text(cairo, text);
+    painter->drawString(text, x, baseline, chosenFont(), fontColor);
     restoreClip();
 }
 
 double CDrawContext::getStringWidth(const char* text)
 {
-    if (!cairo)
-        return 0;
-    applyFont();
-    cairo_text_extents_t extents;
-    cairo_text_extents(cairo, text, &extents);
-    return extents.x_advance;
+    return painter ? painter->getStringWidth(text, chosenFont()) : 0;
 }
 
 void CDrawContext::saveClip(const CRect* rects, size_t count)
 {
-    if (!cairo)
-        return;
-    cairo_save(cairo);
-    for (size_t i = 0; i < count; ++i)
-        cairo_rectangle(cairo, rects[i].left, rects[i].top, rects[i].width(), rects[i].height());
-    cairo_clip(cairo);
+    if (painter)
+        painter->saveClip(rects, count);
 }
 
 void CDrawContext::restoreClip()
 {
-    if (cairo)
-        cairo_restore(cairo);
+    if (painter)
+        painter->restoreClip();
 }

@@ -1,16 +1,19 @@
 // Drawing onto a surface: filled and framed rectangles, text in the standard fonts, clipping.
 // A context made on a frame and its host window draws into that window and flushes it when done.
+// The drawing back end's Painter does the drawing.
 #pragma once
 
 #include "CColor.h"
 #include "CFont.h"
 #include "CRect.h"
 
-#include <cairo.h>
-
 #include <cstddef>
+#include <memory>
 
 class CFrame;
+class CWindow;
+class Painter;
+struct FontChoice;
 
 class CDrawContext
 {
@@ -22,7 +25,7 @@ public:
 
     CFrame* getFrame() const { return frame; }
     // Null when the context has nothing to draw on (no window).
-    cairo_t* getCairo() const { return cairo; }
+    Painter* getPainter() const { return painter.get(); }
 
     void setFillColor(const CColor& colour) { fillColor = colour; }
     void setFrameColor(const CColor& colour) { frameColor = colour; }
@@ -43,15 +46,16 @@ public:
     void restoreClip();
 
 protected:
-    CDrawContext(CFrame* frame, cairo_surface_t* surface);
+    CDrawContext(CFrame* frame, std::unique_ptr<Painter> painter);
+    // Ends the drawing, for a context whose surface goes away before the context does.
+    void finishPainting();
 
 private:
-    void setSourceColor(const CColor& colour);
-    void applyFont();
+    FontChoice chosenFont() const;
 
     CFrame* frame;
-    void* window = nullptr;
-    cairo_t* cairo = nullptr;
+    CWindow* window = nullptr;
+    std::unique_ptr<Painter> painter;
     CColor fillColor = kWhiteCColor;
     CColor frameColor = kBlackCColor;
     CColor fontColor = kWhiteCColor;

@@ -3,6 +3,7 @@
 
 #include "CDrawContext.h"
 #include "CPoint.h"
+#include "PixelImage.h"
 
 class COffscreenContext : public CDrawContext
 {
@@ -10,16 +11,14 @@ public:
     COffscreenContext(CFrame* frame, int32_t width, int32_t height, const CColor& background = kBlackCColor);
     ~COffscreenContext() override;
 
-    int32_t getWidth() const { return width; }
-    int32_t getHeight() const { return height; }
+    int32_t getWidth() const { return image->getWidth(); }
+    int32_t getHeight() const { return image->getHeight(); }
     void clear(const CColor& colour);
     // Copies the image from source onwards into destRect of dest.
     void copyFrom(CDrawContext* dest, const CRect& destRect, const CPoint& source) const;
 
 private:
-    COffscreenContext(CFrame* frame, cairo_surface_t* surface, const CColor& background);
+    COffscreenContext(CFrame* frame, std::unique_ptr<PixelImage> target, const CColor& background);
 
-    cairo_surface_t* surface;
-    int32_t width;
-    int32_t height;
+    std::unique_ptr<PixelImage> image;
 };

@@ -6,16 +6,16 @@
 #include "CClockSystem.h"
 #include "CColor.h"
 #include "CWindow.h"
+#include "PixelImage.h"
 
 class COffscreenWindow : public CWindow
 {
 public:
     COffscreenWindow(int32_t width, int32_t height, CSystem* system = nullptr);
-    ~COffscreenWindow() override;
 
-    cairo_surface_t* getSurface() override { return surface; }
-    int32_t getWidth() const override;
-    int32_t getHeight() const override;
+    std::unique_ptr<Painter> createPainter() override;
+    int32_t getWidth() const override { return image->getWidth(); }
+    int32_t getHeight() const override { return image->getHeight(); }
 
     void fill(const CColor& colour);
     // The pixel at (x, y); transparent black outside the image.
@@ -24,5 +24,5 @@ public:
 
 private:
     CClockSystem clock;
-    cairo_surface_t* surface;
+    std::unique_ptr<PixelImage> image;
 };

@@ -1,13 +1,14 @@
 // The host window handle the editor is opened with: a surface to draw into and the system that
-// reports its mouse, clock and events. COffscreenWindow and CXcbWindow are the two kinds.
+// reports its mouse, clock and events. COffscreenWindow is the core's own kind; each window back
+// end adds its real windows.
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
+#include <memory>
 
 class CFrame;
 class CSystem;
+class Painter;
 
 class CWindow
 {
@@ -16,7 +17,8 @@ public:
     CWindow& operator=(const CWindow&) = delete;
     virtual ~CWindow() = default;
 
-    virtual cairo_surface_t* getSurface() = 0;
+    // Drawing on the window's surface; null when the window has none.
+    virtual std::unique_ptr<Painter> createPainter() = 0;
     // Called after a drawing context is done with the surface.
     virtual void flush() {}
     virtual int32_t getWidth() const = 0;

@@ -1,6 +1,6 @@
 #include "PixelAccess.h"
 
-#include <cairo.h>
+#include "PixelImage.h"
 
 CColor unpremultiply(uint32_t argb)
 {
@@ -18,13 +18,9 @@ uint32_t premultiply(const CColor& colour)
            channel(colour.blue);
 }
 
-CColor readSurfacePixel(cairo_surface_t* surface, int32_t x, int32_t y)
+CColor readPixel(PixelImage& image, int32_t x, int32_t y)
 {
-    cairo_surface_flush(surface);
-    const int32_t width = cairo_image_surface_get_width(surface);
-    const int32_t height = cairo_image_surface_get_height(surface);
-    if (x < 0 || y < 0 || x >= width || y >= height)
+    if (x < 0 || y < 0 || x >= image.getWidth() || y >= image.getHeight())
         return {0, 0, 0, 0};
-    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-    return unpremultiply(reinterpret_cast<const uint32_t*>(row)[x]);
+    return unpremultiply(image.getRow(y)[x]);
 }

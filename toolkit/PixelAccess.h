@@ -3,11 +3,11 @@
 
 #include "CColor.h"
 
-#include <cairo.h>
-
 #include <cstdint>
+
+class PixelImage;
 
 CColor unpremultiply(uint32_t argb);
 uint32_t premultiply(const CColor& colour);
-// The pixel at (x, y) of an image surface; transparent black outside it.
-CColor readSurfacePixel(cairo_surface_t* surface, int32_t x, int32_t y);
+// The pixel at (x, y) of an image; transparent black outside it.
+CColor readPixel(PixelImage& image, int32_t x, int32_t y);

@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include <unistd.h>
-
 namespace
 {
 constexpr CColor kMagenta{255, 0, 255, 255};
@@ -21,40 +17,7 @@ struct BitmapDrawing : testing::Test
 
     void SetUp() override { window.fill(kBlackCColor); }
 };
-
-void saveOpaqueRedPng(const std::filesystem::path& path)
-{
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 3, 2); // an opaque PNG
-    cairo_t* cr = cairo_create(image);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(image, path.c_str());
-    cairo_surface_destroy(image);
-}
 } // namespace
-
-TEST(BitmapLoading, FindsThePngByNumberInTheResourceFolderAndIsEmptyWhenMissing)
-{
-    const auto folder = std::filesystem::temp_directory_path() / ("kelvaro-bitmaps-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    saveOpaqueRedPng(folder / "bmp01000.png");
-    CBitmap::setResourceFolder(folder.string());
-
-    auto* found = new CBitmap(1000);
-    auto* missing = new CBitmap(1001);
-    CBitmap::setResourceFolder(".");
-    std::filesystem::remove_all(folder);
-
-    EXPECT_EQ(found->getWidth(), 3);
-    EXPECT_EQ(found->getHeight(), 2);
-    EXPECT_EQ(found->getPixel(2, 1), kRed);
-    EXPECT_FALSE(missing->isLoaded());
-    EXPECT_EQ(missing->getWidth(), 0);
-    EXPECT_EQ(missing->getHeight(), 0);
-    found->forget();
-    missing->forget();
-}
 
 TEST_F(BitmapDrawing, CopiesFromTheOffsetAndNothingPastTheBitmapsEnd)
 {

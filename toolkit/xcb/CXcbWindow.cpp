@@ -1,5 +1,7 @@
 #include "CXcbWindow.h"
 
+#include "CairoPainter.h"
+
 #include <cairo-xcb.h>
 
 #include <cstdlib>
@@ -71,6 +73,11 @@ CXcbWindow::~CXcbWindow()
     if (window)
         xcb_destroy_window(connection, window);
     xcb_disconnect(connection);
+}
+
+std::unique_ptr<Painter> CXcbWindow::createPainter()
+{
+    return surface ? std::make_unique<CairoPainter>(surface) : nullptr;
 }
 
 void CXcbWindow::flush()

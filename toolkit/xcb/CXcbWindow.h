@@ -1,11 +1,12 @@
-// A real X11 window: the frame draws into it, redraws what an expose uncovers, and gets its
-// clicks and wheel turns.
+// A real X11 window: the frame draws into it with Cairo, redraws what an expose uncovers, and
+// gets its clicks and wheel turns.
 #pragma once
 
 #include "CColor.h"
 #include "CWindow.h"
 #include "CXcbSystem.h"
 
+#include <cairo.h>
 #include <xcb/xcb.h>
 
 class CXcbWindow : public CWindow
@@ -16,7 +17,7 @@ public:
     ~CXcbWindow() override;
 
     bool isOpen() const { return surface != nullptr; }
-    cairo_surface_t* getSurface() override { return surface; }
+    std::unique_ptr<Painter> createPainter() override;
     void flush() override;
     int32_t getWidth() const override { return width; }
     int32_t getHeight() const override { return height; }
