@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "Interleave.h"
+
 namespace
 {
 // The format without the extension size, as for integer PCM: nothing follows it.
@@ -72,10 +74,7 @@ void CWaveFileSink::Discard()
 
 void CWaveFileSink::Write(const float* const* channels, size_t frames)
 {
-    fInterleaved.resize(frames * fChannels);
-    for (size_t frame = 0; frame < frames; ++frame)
-        for (size_t channel = 0; channel < fChannels; ++channel)
-            fInterleaved[frame * fChannels + channel] = channels[channel][frame];
+    Interleave(channels, fChannels, frames, fInterleaved);
     const LONG size = LONG(fInterleaved.size() * sizeof(float));
     if (mmioWrite(fFile, reinterpret_cast<const char*>(fInterleaved.data()), size) != size)
         Fail("a write failed");
