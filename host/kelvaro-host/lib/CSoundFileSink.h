@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "HostTypes.h"
-#include "AudioFiles.h"
+#include "AudioFileIO.h"
 
 class CSoundFileSink : public IAudioFileSink
 {

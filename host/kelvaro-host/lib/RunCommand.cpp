@@ -4,7 +4,7 @@
 #include <iomanip>
 #include <stdexcept>
 
-#include "AudioFiles.h"
+#include "AudioFileIO.h"
 #include "CAutomatedProcess.h"
 #include "CHostEngine.h"
 #include "CHostError.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "AudioFiles.h"
+#include "AudioFileIO.h"
 
 class CWaveFileSink : public IAudioFileSink
 {

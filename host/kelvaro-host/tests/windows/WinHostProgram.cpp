@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <random>
 
 #include "CWinModule.h"
 
@@ -23,7 +22,7 @@ SWinHostOutcome RunWinHost(const std::vector<std::string>& arguments, const std:
     for (const std::string& argument : arguments)
         commandLine += " " + Quoted(argument);
 
-    const CWinScratchFolder folder;
+    const CScratchFolder folder;
     const std::string outputPath = folder / "output.txt";
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
     HANDLE output = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
@@ -48,17 +47,4 @@ SWinHostOutcome RunWinHost(const std::vector<std::string>& arguments, const std:
     std::ifstream text(outputPath, std::ios::binary);
     outcome.fOutput.assign(std::istreambuf_iterator<char>(text), {});
     return outcome;
-}
-
-CWinScratchFolder::CWinScratchFolder()
-{
-    std::random_device random;
-    fPath = std::filesystem::temp_directory_path() / ("kelvaro-host-test-" + std::to_string(random()));
-    std::filesystem::create_directories(fPath);
-}
-
-CWinScratchFolder::~CWinScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(fPath, ignored);
 }

@@ -56,7 +56,7 @@ protected:
         return outcome;
     }
 
-    CWinScratchFolder fFolder;
+    CScratchFolder fFolder;
 };
 
 TEST_F(WinKelvaroHost, ValidatePassesEveryCheck)
@@ -114,11 +114,11 @@ TEST_F(WinKelvaroHost, SavesTheSettingsFileTheLinuxModuleSavesAndRestoresItsFile
 struct SLoadFailure
 {
     const char* name;
-    std::function<std::string(const CWinScratchFolder&)> makeModule;  // answers the module's path
+    std::function<std::string(const CScratchFolder&)> makeModule;  // answers the module's path
     const char* expected;
 };
 
-std::string CopyModule(const CWinScratchFolder& folder, bool withResourceFile, size_t resourceBytes = 0)
+std::string CopyModule(const CScratchFolder& folder, bool withResourceFile, size_t resourceBytes = 0)
 {
     const std::string path = folder / KELVARO_WINDOWS_MODULE_FILE;
     std::filesystem::copy_file(kModule, path);
@@ -151,7 +151,7 @@ TEST(WinKelvaroHostLoading, EachFailureIsNamedAndEndsWithStatus1)
     };
     for (const SLoadFailure& failure : failures)
     {
-        const CWinScratchFolder folder;
+        const CScratchFolder folder;
         const SWinHostOutcome outcome = RunWinHost({"info", failure.makeModule(folder)});
         EXPECT_EQ(outcome.fExitStatus, 1u) << failure.name << "\n" << outcome.fOutput;
         EXPECT_TRUE(Contains(outcome.fOutput, failure.expected)) << failure.name << "\n" << outcome.fOutput;
@@ -160,7 +160,7 @@ TEST(WinKelvaroHostLoading, EachFailureIsNamedAndEndsWithStatus1)
 
 TEST(WinKelvaroHostLoading, AModulePathWithoutRoomForItsResourceFileIsNamed)
 {
-    const CWinScratchFolder base;
+    const CScratchFolder base;
     const size_t fixed = (std::filesystem::path(base / "x") / KELVARO_WINDOWS_MODULE_FILE).string().size();
     const std::filesystem::path folder = std::filesystem::path(base / std::string(252 - fixed + 1, 'p'));
     std::filesystem::create_directories(folder);
@@ -177,7 +177,7 @@ TEST(WinKelvaroHostLoading, AModulePathWithoutRoomForItsResourceFileIsNamed)
 // The host program copied beside the engine library alone.
 TEST(WinKelvaroHostLoading, AMissingHostPlatformLibraryIsNamed)
 {
-    const CWinScratchFolder folder;
+    const CScratchFolder folder;
     for (const char* file : {"kelvaro-host.exe", "DAE.dll"})
         std::filesystem::copy_file(ProgramFolder() + file, folder / file);
 

@@ -1,4 +1,4 @@
-#include "AudioFiles.h"
+#include "AudioFileIO.h"
 
 #include "CWaveFileSink.h"
 #include "CWaveFileSource.h"
