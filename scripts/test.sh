@@ -17,7 +17,9 @@ build_and_test() {
 
 build_and_test build/release -DCMAKE_BUILD_TYPE=Release
 
-# The Windows module and host stand-ins, cross-built and tested under wine.
+# The Windows module and host stand-ins, cross-built and tested under wine. The wine prefix is
+# made first, once, before the build runs Windows programs side by side.
+WINEDEBUG=-all wineboot --init
 build_and_test build/windows -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
 
 # A short smoke run of the chunk-data fuzzer (clang's libFuzzer with AddressSanitizer).
