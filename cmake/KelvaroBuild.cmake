@@ -13,8 +13,14 @@ if(KELVARO_SANITIZER_FLAGS)
   add_link_options(${KELVARO_SANITIZER_FLAGS})
 endif()
 
+# MinGW-w64's GCC 12 warns of overlapping copies inside its own string concatenation (a false
+# alarm of that version's -Wrestrict), so the warning is off there.
+if(WIN32 AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  set(KELVARO_PLATFORM_WARNING_FLAGS -Wno-restrict)
+endif()
+
 function(kelvaro_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror ${KELVARO_PLATFORM_WARNING_FLAGS})
 endfunction()
 
 # kelvaro_test(<name> SOURCES <files...> LIBS <targets...>)

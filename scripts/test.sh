@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything and runs every test: a Release build, a short
-# fuzzing smoke run, then the tests again under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Sets up a fresh machine, builds everything and runs every test: a Release build, the Windows
+# cross build under wine, a short fuzzing smoke run, then the tests again under
+# AddressSanitizer + UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,11 @@ build_and_test() {
 }
 
 build_and_test build/release -DCMAKE_BUILD_TYPE=Release
+
+# The Windows module and host stand-ins, cross-built and tested under wine. The wine prefix is
+# made first, once, before the build runs Windows programs side by side.
+WINEDEBUG=-all wineboot --init
+build_and_test build/windows -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
 
 # A short smoke run of the chunk-data fuzzer (clang's libFuzzer with AddressSanitizer).
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DKELVARO_FUZZ=ON -DKELVARO_BENCH=OFF

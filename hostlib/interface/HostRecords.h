@@ -16,6 +16,8 @@ struct EventRecord
     Point where;
     UInt16 modifiers;
 };
+// The same layout on every platform the module is built for (fixed widths, natural alignment).
+static_assert(sizeof(EventRecord) == 20);
 
 // Time-code position: frame rate in the first byte, frame offset in the long at byte 2.
 #pragma pack(push, 2)
@@ -58,6 +60,7 @@ struct SPlugInIDRecord
     SInt32 fMultiShellContext;
     SInt32 fProcessIndex;
 };
+static_assert(sizeof(SPlugInIDRecord) == 5 * 4);
 
 // Host records the library hands on or ignores without reading them.
 struct SRampRegion;

@@ -1,7 +1,7 @@
 #pragma once
-// Fixed-width types of the host interfaces. The host's `long` is 32 bits; on this platform
-// `long` is 64, so every host word is spelled with an explicit width to keep values and
-// record layouts as the host defines them.
+// Fixed-width types of the host interfaces. The host's `long` is 32 bits; `long` is 64 on
+// Linux and 32 on Windows, so every host word is spelled with an explicit width to keep values
+// and record layouts as the host defines them, the same on every platform.
 
 #include <cstdint>
 
@@ -34,9 +34,11 @@ struct Rect
     SInt16 bottom;
     SInt16 right;
 };
+static_assert(sizeof(Rect) == 8);
 
 struct Point
 {
     SInt16 v;
     SInt16 h;
 };
+static_assert(sizeof(Point) == 4);

@@ -5,8 +5,12 @@
 
 namespace
 {
-constexpr std::array<std::pair<ComponentResult, const char*>, 20> kMeanings{{
-    {kHostBundleMissing, "no plug-in bundle at that path"},
+constexpr std::array<std::pair<ComponentResult, const char*>, 24> kMeanings{{
+    {kHostBundleMissing, "nothing at that path"},
+    {-36, "the file could not be read"},
+    {-37, "the module's path leaves no room for its resource file's name"},
+    {-199, "not a resource file, or a damaged one"},
+    {-192, "resource file not open"},
     {kHostNotAPlugIn, "not a plug-in module"},
     {-7000, "not provided by the plug-in"},
     {-7003, "the plug-in could not make its process group"},

@@ -31,14 +31,14 @@ std::string CPlugInModule::LibraryPathOf(const std::string& bundlePath)
     return (bundle / "Contents" / "Linux" / bundle.stem()).string() + ".so";
 }
 
-CPlugInModule::CPlugInModule(const std::string& bundlePath) : fBundlePath(Absolute(bundlePath))
+CPlugInModule::CPlugInModule(const std::string& bundlePath) : fPath(Absolute(bundlePath))
 {
     // The module finds the engine's functions by name among those already loaded.
     CHostEngine::Instance();
-    if (!std::filesystem::exists(fBundlePath))
+    if (!std::filesystem::exists(fPath))
         throw CHostError(kHostBundleMissing, bundlePath);
-    const std::string library = LibraryPathOf(fBundlePath);
-    if (!std::filesystem::is_directory(fBundlePath) || !std::filesystem::is_regular_file(library))
+    const std::string library = LibraryPathOf(fPath);
+    if (!std::filesystem::is_directory(fPath) || !std::filesystem::is_regular_file(library))
         throw CHostError(kHostNotAPlugIn, bundlePath + " (no library at Contents/Linux)");
     fLibrary = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (fLibrary == nullptr)
@@ -51,7 +51,7 @@ CPlugInModule::CPlugInModule(const std::string& bundlePath) : fBundlePath(Absolu
         if (*tableWord == nullptr)
             throw CHostError(kHostNotAPlugIn, bundlePath + " (empty routine table word)");
         fRoutines = std::make_unique<CRoutineTable>(*tableWord);
-        const SInt16 opened = open(fBundlePath.c_str());
+        const SInt16 opened = open(fPath.c_str());
         if (opened != 0)
         {
             fClose();
@@ -77,6 +77,6 @@ void* CPlugInModule::Entry(const char* name) const
 {
     void* entry = dlsym(fLibrary, name);
     if (entry == nullptr)
-        throw CHostError(kHostNotAPlugIn, fBundlePath + " (no " + name + ")");
+        throw CHostError(kHostNotAPlugIn, fPath + " (no " + name + ")");
     return entry;
 }

@@ -1,10 +1,14 @@
 #pragma once
-// One plug-in bundle loaded the way the host loads it: the shared library opened from
-// <name>.bundle/Contents/Linux/<name>.so, its entry called with the bundle reference (the
-// bundle's absolute path as a C string, kept alive until the module is closed), its routine
-// table reached through the exported table word, the real-time and offline kinds enabled.
-// Closing calls the close entry, then unloads.
+// One plug-in module loaded the way the host loads it, then the real-time and offline kinds
+// enabled; closing calls the close entry, then unloads.
+// A bundle: the shared library opened from <name>.bundle/Contents/Linux/<name>.so, its entry
+// called with the bundle reference (the bundle's absolute path as a C string, kept alive until
+// the module is closed), its routine table reached through the exported table word.
+// On Windows, a DLL (<name>.dpm): loaded beside the engine library, which the host loaded
+// first, its attach handing the engine its open and close procedures; WinPlugInOpen(73), the
+// routine table through ordinal 2; WinPlugInClose, then FreeLibrary.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,7 +18,7 @@ class CPlugInModule
 {
 public:
     // Throws CHostError: kHostBundleMissing, kHostNotAPlugIn, or the entry's own code.
-    explicit CPlugInModule(const std::string& bundlePath);
+    explicit CPlugInModule(const std::string& modulePath);
     ~CPlugInModule();
     CPlugInModule(const CPlugInModule&) = delete;
     CPlugInModule& operator=(const CPlugInModule&) = delete;
@@ -27,8 +31,8 @@ public:
 private:
     void* Entry(const char* name) const;
 
-    std::string fBundlePath;  // the bundle reference the module keeps
+    std::string fPath;  // absolute; a bundle's is the reference the module keeps
     void* fLibrary = nullptr;
-    void (*fClose)() = nullptr;
+    std::function<void()> fClose;
     std::unique_ptr<CRoutineTable> fRoutines;
 };

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "Interleave.h"
+
 namespace
 {
 // The permissions a file made afresh would have.
@@ -65,10 +67,7 @@ CSoundFileSink::~CSoundFileSink()
 
 void CSoundFileSink::Write(const float* const* channels, size_t frames)
 {
-    fInterleaved.resize(frames * fChannels);
-    for (size_t frame = 0; frame < frames; ++frame)
-        for (size_t channel = 0; channel < fChannels; ++channel)
-            fInterleaved[frame * fChannels + channel] = channels[channel][frame];
+    Interleave(channels, fChannels, frames, fInterleaved);
     if (sf_writef_float(fFile, fInterleaved.data(), sf_count_t(frames)) != sf_count_t(frames))
         Fail(sf_strerror(fFile));
 }

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "HostTypes.h"
-#include "IAudioSink.h"
+#include "AudioFileIO.h"
 
-class CSoundFileSink : public IAudioSink
+class CSoundFileSink : public IAudioFileSink
 {
 public:
     // Throws std::runtime_error with the reason when the destination cannot be written.
@@ -25,7 +25,7 @@ public:
 
     void Write(const float* const* channels, size_t frames) override;
     // Completes the file and puts it in the destination's place.
-    void Commit();
+    void Commit() override;
 
 private:
     [[noreturn]] void Fail(const std::string& reason) const;

@@ -9,13 +9,13 @@ namespace
 constexpr std::chrono::milliseconds kDiskInterval{1};
 } // namespace
 
-EPlaybackEnd Play(CRenderSession& session, CIdlePump& idle, CEditorPort* window)
+EPlaybackEnd Play(CRenderSession& session, CIdlePump& idle, const std::function<bool()>& windowEvents)
 {
     auto nextIdle = std::chrono::steady_clock::now();
     while (!session.Finished())
     {
         const bool moved = session.Transfer();
-        if (window != nullptr && !window->ServeWindowEvents())
+        if (windowEvents && !windowEvents())
             return EPlaybackEnd::eWindowClosed;
         const auto now = std::chrono::steady_clock::now();
         if (now >= nextIdle)

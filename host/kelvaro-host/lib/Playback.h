@@ -3,7 +3,8 @@
 // the window's clicks and exposures passed on as they come, and idle time at every interval,
 // as a host keeps its user interface alive while the transport runs.
 
-#include "CEditorPort.h"
+#include <functional>
+
 #include "CIdlePump.h"
 #include "CRenderSession.h"
 
@@ -14,5 +15,6 @@ enum class EPlaybackEnd
 };
 
 // Until the session has rendered all of its input, or the window (when there is one) was
-// closed. Throws what the session's transfer throws.
-EPlaybackEnd Play(CRenderSession& session, CIdlePump& idle, CEditorPort* window);
+// closed: windowEvents serves its events and answers false once it is closed. Throws what the
+// session's transfer throws.
+EPlaybackEnd Play(CRenderSession& session, CIdlePump& idle, const std::function<bool()>& windowEvents);

@@ -2,20 +2,17 @@
 
 #include <chrono>
 #include <iomanip>
-#include <optional>
 #include <stdexcept>
-#include <thread>
 
+#include "AudioFileIO.h"
 #include "CAutomatedProcess.h"
-#include "CEditorPort.h"
 #include "CHostEngine.h"
 #include "CHostError.h"
 #include "CPlugInModule.h"
 #include "CRenderSession.h"
-#include "CSoundFileSink.h"
-#include "CSoundFileSource.h"
 #include "DemoProgramme.h"
 #include "Playback.h"
+#include "RunEditor.h"
 #include "SettingsFile.h"
 #include "SettingsRestore.h"
 #include "UserSettings.h"
@@ -34,53 +31,11 @@ std::unique_ptr<AudioSource> OpenInput(const SHostCommand& command, std::ostream
 {
     if (!command.fInput)
         return std::make_unique<DemoProgramme>();
-    auto file = std::make_unique<CSoundFileSource>(*command.fInput);
+    auto file = OpenAudioFile(*command.fInput);
     if (file->channels() > 2)
         warnings << "kelvaro-host: warning: " << *command.fInput << " has " << file->channels()
                  << " channels; only the first two are played\n";
     return file;
-}
-
-// Several of an editor's refresh periods (typically 20 ms).
-constexpr std::chrono::milliseconds kSnapshotIdleTime{100};
-
-// The plug-in window as the user asked for it: a real one, or an offscreen one for the snapshot.
-std::unique_ptr<CEditorPort> OpenEditor(CHostProcess& process, const SHostCommand& command)
-{
-    if (!command.fWindow && !command.fSnapshot)
-        return nullptr;
-    auto port = std::make_unique<CEditorPort>(process, command.fWindow ? CEditorPort::EKind::eX11
-                                                                       : CEditorPort::EKind::eOffscreen);
-    if (!port->HasView())
-        throw std::runtime_error("the plug-in shows no editor view");
-    port->Attach();
-    return port;
-}
-
-// Until the user closes the window, clicks and exposures reach the plug-in and it gets idle time.
-void ServeWindow(CEditorPort& port, CAutomatedProcess& automated)
-{
-    while (port.ServeWindowEvents())
-    {
-        automated.Settle();
-        std::this_thread::sleep_for(CIdlePump::kInterval);
-    }
-}
-
-// A render as fast as it goes can end between two of the editor's refreshes; the picture is
-// taken after the window has had idle time to show the end of the audio, as a user would see it.
-void SaveSnapshot(std::unique_ptr<CEditorPort>& port, CAutomatedProcess& automated, const std::string& path)
-{
-    if (!port->SavePicture(path))
-    {
-        port = std::make_unique<CEditorPort>(automated.Process());
-        port->Attach();
-    }
-    const auto settled = std::chrono::steady_clock::now() + kSnapshotIdleTime;
-    automated.Idle().RunUntil([settled] { return std::chrono::steady_clock::now() >= settled; });
-    port->Draw();
-    if (!port->SavePicture(path))
-        throw std::runtime_error("the window picture could not be written to " + path);
 }
 
 void WriteControls(CHostProcess& process, std::ostream& out)
@@ -109,19 +64,16 @@ void WriteRendering(const CRenderSession& session, SInt32 block, SInt32 sampleRa
 EPlaybackEnd Render(CRenderSession& session, CAutomatedProcess& automated, AudioSource& input, IAudioSink& output,
                     const SHostCommand& command)
 {
-    std::unique_ptr<CEditorPort> editor = OpenEditor(automated.Process(), command);
+    CRunEditor editor(automated.Process(), command);
     session.Attach(automated.Process(), input, output);
     session.Start(command.fRealTime ? CRealTimeEngine::EPacing::eSoundCard : CRealTimeEngine::EPacing::eAsFastAsPossible,
                   CRenderSession::EEnd::eStopAtTheEnd);
-    const EPlaybackEnd end = Play(session, automated.Idle(), command.fWindow ? editor.get() : nullptr);
+    const EPlaybackEnd end = Play(session, automated.Idle(), editor.WindowEvents());
     session.Stop();
     session.DeliverRendered();
     session.Detach();
     automated.Settle();
-    if (command.fWindow && end == EPlaybackEnd::eInputPlayed)
-        ServeWindow(*editor, automated);
-    if (command.fSnapshot)
-        SaveSnapshot(editor, automated, *command.fSnapshot);
+    editor.Finish(automated, end);
     return end;
 }
 } // namespace
@@ -144,9 +96,9 @@ void RunPlugIn(const SHostCommand& command, std::ostream& out, std::ostream& war
     CAutomatedProcess automated(routines, type);
     CHostProcess& process = automated.Process();
     // Opened before anything is rendered, so that an output that cannot be written stops the run at once.
-    std::optional<CSoundFileSink> file;
+    std::unique_ptr<IAudioFileSink> file;
     if (command.fOutput)
-        file.emplace(*command.fOutput, input->sampleRate(), size_t(process.NumOutputs()));
+        file = CreateAudioFile(*command.fOutput, input->sampleRate(), size_t(process.NumOutputs()));
     CDiscardedAudio discarded;
     IAudioSink& output = file ? static_cast<IAudioSink&>(*file) : discarded;
     if (command.fSettingsFile)

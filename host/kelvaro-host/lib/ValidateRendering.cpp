@@ -1,5 +1,6 @@
 // Checks of rendering on the engine's real-time thread.
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <thread>
 
@@ -38,7 +39,7 @@ SAudio TestSignal(CValidation& validation)
     audio.fChannels.assign(2, std::vector<float>(kFrames));
     for (size_t frame = 0; frame < kFrames; ++frame)
     {
-        audio.fChannels[0][frame] = 0.5f * float(std::sin(2.0 * M_PI * 997.0 * double(frame) / kRate));
+        audio.fChannels[0][frame] = 0.5f * float(std::sin(2.0 * std::numbers::pi * 997.0 * double(frame) / kRate));
         audio.fChannels[1][frame] = float(validation.RandomIn(-8192, 8192)) / 32768.0f;
     }
     return audio;

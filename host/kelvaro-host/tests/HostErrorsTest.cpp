@@ -33,7 +33,7 @@ TEST(HostErrors, LoadFailuresNameTheHostErrorCodeAndItsMeaning)
     const CScratchFolder folder;
     std::ofstream(folder / "text.so") << "not a library\n";
     const std::vector<SErrorCase> cases = {
-        {"missing", {"info", folder / "Missing.bundle"}, 1, "host error -43 (no plug-in bundle at that path)"},
+        {"missing", {"info", folder / "Missing.bundle"}, 1, "host error -43 (nothing at that path)"},
         {"a folder without a library", {"info", folder / ""}, 1, "host error -7010 (not a plug-in module)"},
         {"a text file as the library", {"info", BundleWith(folder, "Text", folder / "text.so")}, 1,
          "host error -7010 (not a plug-in module)"},

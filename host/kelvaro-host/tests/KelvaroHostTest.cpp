@@ -118,6 +118,20 @@ TEST_F(KelvaroRun, SettingsSavedByOneRunAreRestoredByAnother)
     EXPECT_EQ(DifferingSamples(MonoSum(fSines), restored), 0u);
 }
 
+// The Windows module's tests hold their module to the same file: a file saved on one platform
+// restores on the other.
+TEST_F(KelvaroRun, SavesTheSettingsFileTheWindowsModuleSavesAndRestoresIt)
+{
+    Run("sines.wav", {"--set", "Mono=on", "--save-settings", fFolder / "mono.settings"});
+    std::ifstream saved(fFolder / "mono.settings", std::ios::binary);
+    std::ifstream shared(KELVARO_SHARED_SETTINGS, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), std::string(std::istreambuf_iterator<char>(shared), {}));
+
+    const SAudio restored = Run("sines.wav", {"--settings", KELVARO_SHARED_SETTINGS});
+    EXPECT_TRUE(Printed("controls: Mono = On, Link = Off")) << fOutcome.fOut;
+    EXPECT_EQ(DifferingSamples(MonoSum(fSines), restored), 0u);
+}
+
 // A state blob the meter does not understand leaves its settings as they were: the user is told.
 TEST_F(KelvaroRun, SettingsTheMeterIgnoresGetAWarning)
 {
