@@ -3,10 +3,10 @@
 
 #include "CNoResourceView.h"
 #include "CPTAdapterProcess.h"
-#include "CPTAdapterUI.h"
 #include "CPTAdapterView.h"
 #include "DAECalls.h"
 #include "FicTokenGlobals.h"
+#include "PTAdapterUIFactory.h"
 #include "SFicSDSToken.h"
 #include "WindowFromPort.h"
 

@@ -3,10 +3,11 @@
 #include "CPlugInResourceScope.h"
 #include "ERect.h"
 #include "ModuleInstance.h"
+#include "PTAdapterUIFactory.h"
 #include "QVEditor.h"
 #include "QVEffect.h"
 
-CPTAdapterUI* CreateCPTAdapterUI(void* process)
+IPTAdapterUI* CreateCPTAdapterUI(void* process)
 {
     return new CPTAdapterUI(static_cast<IPTAdapterProcess*>(process));
 }

@@ -37,6 +37,3 @@ private:
     void* parentWindow = nullptr;
     std::unique_ptr<QVEditor> editor;
 };
-
-// process is the IPTAdapterProcess the editor belongs to.
-CPTAdapterUI* CreateCPTAdapterUI(void* process);

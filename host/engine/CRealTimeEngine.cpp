@@ -100,6 +100,11 @@ void CRealTimeEngine::Run(EPacing pacing)
     }
 }
 
+bool CRealTimeEngine::IsRealTimeThread() const
+{
+    return std::this_thread::get_id() == fThreadId.load();
+}
+
 bool CRealTimeEngine::WaitForBlocks(UInt64 count, std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(fProgressMutex);

@@ -51,7 +51,9 @@ public:
     UInt64 GetBlocksRendered() const { return fBlocksRendered.load(std::memory_order_acquire); }
     // Waits until that many more blocks were rendered than when called; false on timeout.
     bool WaitForBlocks(UInt64 count, std::chrono::milliseconds timeout);
-    bool IsRealTimeThread() const { return std::this_thread::get_id() == fThreadId.load(); }
+    // Out of line, so that the answer comes from the engine library's own thread identities: a
+    // Windows module carries its own copy of the thread library, whose identities differ.
+    bool IsRealTimeThread() const;
 
 private:
     struct SInstance

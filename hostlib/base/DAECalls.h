@@ -1,7 +1,7 @@
 #pragma once
 // The host engine's entry points as the library reaches them: resolved by name at group
 // start-up, from whatever image exports them (the host program, or an engine library that it
-// loaded into the global namespace).
+// loaded into the global namespace); on Windows imported from the engine library.
 
 #include "FicInterface.h"
 
@@ -26,6 +26,6 @@ extern SDSICalls gDSI;
 // table as it was.
 void LoadDAE();
 void InitializeDSICalls();
-// The same from one loaded library (a dlopen handle).
+// The same from one loaded library (a dlopen handle); not on Windows, where the calls are imported.
 void LoadDAEFrom(void* library);
 void InitializeDSICallsFrom(void* library);

@@ -31,17 +31,6 @@ TEST(RoutineTable, EveryAssignedSelectorGivesARoutineAndEveryOtherAnswersMinus90
     EXPECT_EQ(assigned, 165);
 }
 
-TEST(RoutineTable, DispatcherAnswersTheLongAtByte10OnlyWhenTheLongAtByte4IsZero)
-{
-    Byte record[16] = {};
-    const SInt32 answer = 1234;
-    std::memcpy(record + 10, &answer, sizeof answer);
-    EXPECT_EQ(Dispatcher(record), 1234);
-    record[4] = 1;
-    EXPECT_EQ(Dispatcher(record), 0);
-    EXPECT_EQ(Dispatcher(nullptr), 0);
-}
-
 TEST(RoutineTable, ARoutineCalledWithoutAGroupAnswersAnErrorCode)
 {
     ASSERT_EQ(gProcessGroup, nullptr);

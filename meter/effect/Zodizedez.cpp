@@ -2,7 +2,6 @@
 #include "Zodizedez.h"
 
 #include "QVString.h"
-#include "ZodizedezEditor.h"
 
 namespace
 {
@@ -26,11 +25,6 @@ Zodizedez::Zodizedez(int32_t pluginType, int32_t channelMode)
 Zodizedez::~Zodizedez()
 {
     deinit();
-}
-
-QVEditor* Zodizedez::createEditor()
-{
-    return new ZodizedezEditor(this);
 }
 
 int32_t Zodizedez::getFlags()

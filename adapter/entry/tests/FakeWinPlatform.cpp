@@ -60,10 +60,11 @@ PTAdapterWinProc PTAdapterWinFindProcedure(void* module, const char* name)
     return offered ? reinterpret_cast<PTAdapterWinProc>(&SetPlugInOpenAndCloseProcs) : nullptr;
 }
 
-void PTAdapterWinOpenResourceFile(const char* path, PTAdapterResourceByteOrderProc byteOrder)
+SInt16 PTAdapterWinOpenResourceFile(const char* path, PTAdapterResourceByteOrderProc byteOrder)
 {
     FakeWinPlatform().calls.push_back(std::string("open ") + path);
     FakeWinPlatform().byteOrder = byteOrder;
+    return FakeWinPlatform().resourceFileOpenResult;
 }
 
 void PTAdapterWinCloseResourceFile()

@@ -15,6 +15,7 @@ struct SFakeWinPlatform
     bool moduleFileNameFails = false;
     bool engineLoaded = true;
     bool engineOffersOpenAndCloseProcs = false;
+    SInt16 resourceFileOpenResult = 0;  // the host platform library's answer to the open
 
     // "module file name", "find module <name>", "find procedure <name>", "open <path>", "close"
     std::vector<std::string> calls;

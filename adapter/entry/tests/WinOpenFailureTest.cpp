@@ -53,6 +53,24 @@ TEST_F(WinOpenFailure, WithoutAGroupOnlyTheResourceFileIsClosed)
     EXPECT_EQ(FakeWinPlatform().calls, kOpenedAndClosed);
 }
 
+// A module whose resource file is missing or damaged must not look loaded to the host.
+TEST_F(WinOpenFailure, AResourceFileThatCannotBeOpenedFailsTheOpenWithoutAGroupOrAClose)
+{
+    FakeWinPlatform().resourceFileOpenResult = -43;
+    const std::vector<std::string> openedOnly = {"module file name", "open C:\\Plug-Ins\\Kelvaro.dpm.rsr"};
+    EXPECT_EQ(WinPlugInOpen(73), -43);
+    EXPECT_EQ(CEntryTestGroup::sMade, 0);
+    EXPECT_EQ(gProcessGroup, nullptr);
+    EXPECT_EQ(WinPlugInClose(), 0);
+    EXPECT_EQ(FakeWinPlatform().calls, openedOnly);
+
+    FakeWinPlatform().resourceFileOpenResult = 0;
+    EXPECT_EQ(WinPlugInOpen(73), 0);
+    EXPECT_EQ(CEntryTestGroup::sMade, 1);
+    EXPECT_EQ(WinPlugInClose(), 0);
+    EXPECT_EQ(CEntryTestGroup::sDeleted, 1);
+}
+
 TEST_F(WinOpenFailure, TheNextOpenTriesAgainAndSucceeds)
 {
     FailInitialization();

@@ -45,7 +45,10 @@ SInt16 OpenFirstTime()
     sModule.openSucceeded = false;
     if (!TakeResourcePath())
         return kNoResourcePath;
-    PTAdapterWinOpenResourceFile(sModule.resourcePath, &PTAdapterResourceByteOrder);
+    // Without its resources the host cannot tell what the module is: the open fails.
+    const SInt16 opened = PTAdapterWinOpenResourceFile(sModule.resourcePath, &PTAdapterResourceByteOrder);
+    if (opened != 0)
+        return opened;
     const SInt16 result = NewPlugIn(0);
     sModule.openSucceeded = result == 0;
     if (!sModule.openSucceeded)

@@ -19,7 +19,7 @@ bool PTAdapterWinDetach();
 // Only the first open opens the resource file (the module's path with ".rsr" appended) and
 // creates the group (NewPlugIn). A failed first open leaves nothing open and is not counted, so
 // that the next open tries again; -37 when the module's path leaves no room for the resource
-// file's name in 256 characters.
+// file's name in 256 characters, the host platform library's code when it cannot open the file.
 SInt16 PTAdapterWinOpen();
 // Only the last close deletes the group and closes the resource file, and only after an open
 // that succeeded. Answers 0.

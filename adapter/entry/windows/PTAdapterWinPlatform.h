@@ -19,6 +19,7 @@ void* PTAdapterWinFindLoadedModule(const char* name);
 PTAdapterWinProc PTAdapterWinFindProcedure(void* module, const char* name);
 
 // Opens the plug-in's resource file; the callback turns each resource's fields into the
-// machine's byte order as it is loaded.
-void PTAdapterWinOpenResourceFile(const char* path, PTAdapterResourceByteOrderProc byteOrder);
+// machine's byte order as it is loaded. Answers 0, or the host platform library's error code for
+// a file it could not open (missing, unreadable or damaged), which leaves nothing open.
+SInt16 PTAdapterWinOpenResourceFile(const char* path, PTAdapterResourceByteOrderProc byteOrder);
 void PTAdapterWinCloseResourceFile();

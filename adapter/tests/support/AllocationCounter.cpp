@@ -25,11 +25,31 @@ void* Allocate(std::size_t size)
     throw std::bad_alloc();
 }
 
+// Windows' C library has no aligned_alloc; its aligned blocks are freed apart from the others.
+#if defined(_WIN32)
+void* AlignedMalloc(std::size_t align, std::size_t size)
+{
+    return _aligned_malloc(size, align);
+}
+void AlignedFree(void* memory)
+{
+    _aligned_free(memory);
+}
+#else
+void* AlignedMalloc(std::size_t align, std::size_t size)
+{
+    return std::aligned_alloc(align, (size + align - 1) / align * align);
+}
+void AlignedFree(void* memory)
+{
+    std::free(memory);
+}
+#endif
+
 void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 {
     CountIfRealTime();
-    const std::size_t align = std::size_t(alignment);
-    if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align))
+    if (void* memory = AlignedMalloc(std::size_t(alignment), size))
         return memory;
     throw std::bad_alloc();
 }
@@ -89,11 +109,11 @@ void* operator new[](std::size_t size, std::align_val_t alignment, const std::no
 }
 void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept
 {
-    std::free(memory);
+    AlignedFree(memory);
 }
 void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept
 {
-    std::free(memory);
+    AlignedFree(memory);
 }
 void operator delete(void* memory, const std::nothrow_t&) noexcept
 {
@@ -121,17 +141,17 @@ void operator delete[](void* memory, std::size_t) noexcept
 }
 void operator delete(void* memory, std::align_val_t) noexcept
 {
-    std::free(memory);
+    AlignedFree(memory);
 }
 void operator delete[](void* memory, std::align_val_t) noexcept
 {
-    std::free(memory);
+    AlignedFree(memory);
 }
 void operator delete(void* memory, std::size_t, std::align_val_t) noexcept
 {
-    std::free(memory);
+    AlignedFree(memory);
 }
 void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
 {
-    std::free(memory);
+    AlignedFree(memory);
 }

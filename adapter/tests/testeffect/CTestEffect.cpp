@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "CRecordingEditor.h"
 #include "QVString.h"
 
 namespace
@@ -144,11 +143,6 @@ void CTestEffect::processFloat(float** inputs, float** outputs, int32_t frames)
 }
 
 bool CTestEffect::sGivesEditor = true;
-
-QVEditor* CTestEffect::createEditor()
-{
-    return sGivesEditor ? new CRecordingEditor(this) : nullptr;
-}
 
 QVEffect* createQVEffect(int32_t pluginType, int32_t channelMode)
 {

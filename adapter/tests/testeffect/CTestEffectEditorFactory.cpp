@@ -1,0 +1,7 @@
+#include "CRecordingEditor.h"
+#include "CTestEffect.h"
+
+QVEditor* CTestEffect::createEditor()
+{
+    return sGivesEditor ? new CRecordingEditor(this) : nullptr;
+}
