@@ -23,12 +23,12 @@ function(kelvaro_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror ${KELVARO_PLATFORM_WARNING_FLAGS})
 endfunction()
 
-# kelvaro_test(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable; every TEST becomes a CTest case.
+# kelvaro_test(<name> SOURCES <files...> LIBS <targets...> [PROPERTIES <name> <value>...])
+# One GoogleTest executable; every TEST becomes a CTest case with the given test properties.
 function(kelvaro_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   kelvaro_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${ARG_PROPERTIES})
 endfunction()

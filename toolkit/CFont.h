@@ -1,4 +1,5 @@
-// The toolkit's standard fonts, chosen by number. All are Liberation Sans; they differ in size.
+// The toolkit's standard fonts, chosen by number. They differ in size; face and sizes are the
+// drawing back end's (Cairo: Liberation Sans; GDI: Arial, one size larger for small text).
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,8 @@ enum CFont : int32_t
     kFontHuge,
     kFontLarge,
     kFontNormal,
-    kFontSmall,   // 10 pt: information text
-    kFontSmaller, // 9 pt: read-outs
+    kFontSmall,   // information text
+    kFontSmaller, // read-outs
     kFontTiny,
     kFontSymbol,
 };
@@ -29,5 +30,6 @@ enum TextAlignment : int32_t
     kAlignRight = 2,
 };
 
-// Size in pixels (one point is one pixel) of a standard font; unknown numbers get the normal size.
+// Size in pixels (one point is one pixel) of a standard font, chosen by the drawing back end;
+// unknown numbers get the normal size.
 double standardFontSize(CFont font);

@@ -8,6 +8,7 @@
 #include "COffscreenWindow.h"
 #include "CScriptedSystem.h"
 #include "MeterFixture.h"
+#include "ModuleInstance.h"
 #include "MouseButtons.h"
 #include "QVEditor.h"
 #include "ZodizedezWindowLayout.h"
@@ -18,6 +19,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 // Plucked notes ringing out every half second: about 12 dB between held peak and RMS.
 inline StereoSignal plucks(int32_t rate, double amplitude, double rightGain)
@@ -54,6 +59,16 @@ protected:
     {
         system.advanceTicks(21);
         editor->idle();
+    }
+
+    // Bitmaps made from now on are not found: the folder (Cairo) or the module (GDI) that should
+    // hold them has none. setModuleInstance(nullptr) brings the module's back.
+    static void hideTheBitmaps()
+    {
+        CBitmap::setResourceFolder("/nonexistent");
+#ifdef _WIN32
+        setModuleInstance(GetModuleHandleW(L"kernel32.dll"));
+#endif
     }
 
     void setLink(bool on) { effect->setParameter(kParamLink, on ? 1.0f : 0.0f, true, false); }

@@ -105,10 +105,12 @@ TEST_F(MeterWindowLayout, HighlightingTheParametersColoursNothingVisible)
 
 TEST_F(MeterWindowLayout, OpenSizesTheWindowFromTheBackgroundAndWithoutBitmapsEveryBitmapControlIsEmpty)
 {
-    CBitmap::setResourceFolder("/nonexistent");
+    hideTheBitmaps();
     std::unique_ptr<QVEditor> bare(effect->createEditor());
     COffscreenWindow elsewhere(211, 776);
-    ASSERT_TRUE(bare->open(&elsewhere));
+    const bool opened = bare->open(&elsewhere);
+    setModuleInstance(nullptr);
+    ASSERT_TRUE(opened);
     ERect* rect = nullptr;
     bare->getRect(&rect);
     EXPECT_EQ(rect->right, 0);
