@@ -9,6 +9,7 @@ packages=(
   libcairo2-dev libxcb1-dev fonts-liberation xvfb
   libsndfile1-dev sox
   hyperfine time
+  lv2-dev liblilv-dev lilv-utils sordi jalv jackd2 xdotool imagemagick
 )
 
 missing=()

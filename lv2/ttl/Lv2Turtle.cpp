@@ -103,14 +103,12 @@ void writeLv2Manifest(std::ostream& out, const Lv2EffectBinding& binding, const 
 
 void writeLv2PluginTtl(std::ostream& out, const Lv2EffectBinding& binding, const Lv2PortLayout& layout)
 {
-    out << kPrefixes << "<" << binding.makerHomepage << ">\n"
-        << "    a foaf:Organization ;\n"
-        << "    foaf:name " << quoted(binding.maker) << " ;\n"
-        << "    foaf:homepage <" << binding.makerHomepage << "> .\n\n"
-        << "<" << binding.uri << ">\n"
-        << "    a lv2:Plugin, lv2:AnalyserPlugin ;\n"
+    // Hosts show the maintainer's name and homepage as the plug-in's author.
+    out << kPrefixes << "<" << binding.uri << ">\n"
+        << "    a lv2:Plugin, lv2:AnalyserPlugin, doap:Project ;\n"
         << "    doap:name " << quoted(binding.name) << " ;\n"
-        << "    doap:maintainer <" << binding.makerHomepage << "> ;\n"
+        << "    doap:maintainer [\n        a foaf:Person ;\n        foaf:name " << quoted(binding.maker)
+        << " ;\n        foaf:homepage <" << binding.makerHomepage << ">\n    ] ;\n"
         << "    lv2:optionalFeature lv2:hardRTCapable, bufsz:boundedBlockLength, opts:options, urid:map ;\n"
         << "    opts:supportedOption bufsz:maxBlockLength ;\n"
         << "    lv2:extensionData state:interface ;\n"
