@@ -10,17 +10,8 @@
 
 #include <stdexcept>
 
-namespace
-{
-LV2_URID mapUri(LV2_URID_Map_Handle handle, const char* uri)
-{
-    return static_cast<Lv2TestHost*>(handle)->map(uri);
-}
-} // namespace
-
 Lv2TestHost::Lv2TestHost()
-    : uridMap{this, mapUri},
-      description(createQVEffect(QVEffect::kPluginTypeQuery, QVEffect::kChannelModeStereo)),
+    : description(createQVEffect(QVEffect::kPluginTypeQuery, QVEffect::kChannelModeStereo)),
       portLayout(std::make_unique<Lv2PortLayout>(*description, lv2EffectBinding()))
 {
     module = dlopen(KELVARO_LV2_BUNDLE "/kelvaro.so", RTLD_NOW | RTLD_LOCAL);
@@ -37,12 +28,6 @@ Lv2TestHost::~Lv2TestHost()
         dlclose(uiModule);
     if (module)
         dlclose(module);
-}
-
-LV2_URID Lv2TestHost::map(const char* uri)
-{
-    auto [at, added] = uris.try_emplace(uri, LV2_URID(uris.size() + 1));
-    return at->second;
 }
 
 const LV2_Feature* const* Lv2TestHost::features(const Lv2Offer& offer)
@@ -62,7 +47,7 @@ const LV2_Feature* const* Lv2TestHost::features(const Lv2Offer& offer)
     }
     options.push_back(LV2_Options_Option{LV2_OPTIONS_INSTANCE, 0, 0, 0, 0, nullptr});
     if (offer.map)
-        offered.push_back({LV2_URID__map, &uridMap});
+        offered.push_back({LV2_URID__map, uris.mapFeature()});
     if (offer.boundedBlockLength)
         offered.push_back({LV2_BUF_SIZE__boundedBlockLength, nullptr});
     offered.push_back({LV2_OPTIONS__options, options.data()});

@@ -3,17 +3,15 @@
 #pragma once
 
 #include "Lv2PortLayout.h"
+#include "UriTable.h"
 
 #include <lv2/core/lv2.h>
 #include <lv2/options/options.h>
 #include <lv2/state/state.h>
-#include <lv2/urid/urid.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 class QVEffect;
@@ -36,8 +34,8 @@ public:
 
     const LV2_Descriptor* descriptor() const { return plugin; }
     const void* uiLibrary() const { return uiModule; }
-    LV2_URID map(const char* uri);
-    const LV2_URID_Map* urid() { return &uridMap; }
+    LV2_URID map(const char* uri) { return uris.map(uri); }
+    const LV2_URID_Map* urid() { return uris.mapFeature(); }
     const Lv2PortLayout& layout() const { return *portLayout; }
 
     // The features for an offer; valid until the next call.
@@ -47,8 +45,7 @@ private:
     void* module = nullptr;
     void* uiModule = nullptr;
     const LV2_Descriptor* plugin = nullptr;
-    std::map<std::string, LV2_URID> uris;
-    LV2_URID_Map uridMap;
+    UriTable uris;
     std::unique_ptr<QVEffect> description;
     std::unique_ptr<Lv2PortLayout> portLayout;
 
