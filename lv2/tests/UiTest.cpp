@@ -115,3 +115,19 @@ TEST_F(Lv2UiTest, OpensInTheHostsParentWindowAtTheEditorsSize)
     ui->cleanup(handle);
     xcb_disconnect(connection);
 }
+
+TEST_F(Lv2UiTest, AParentWindowThatDoesNotExistGivesNoWindow)
+{
+    XvfbServer server;
+    ASSERT_TRUE(server.isRunning());
+    setenv("DISPLAY", server.getDisplay().c_str(), 1);
+    xcb_connection_t* connection = xcb_connect(server.getDisplay().c_str(), nullptr);
+    const xcb_window_t neverMade = xcb_generate_id(connection);
+    const LV2_Feature parentFeature{LV2_UI__parent, reinterpret_cast<void*>(uintptr_t(neverMade))};
+    const LV2_Feature* features[] = {&parentFeature, nullptr};
+
+    LV2UI_Widget widget = nullptr;
+    EXPECT_EQ(instantiate(kPluginUri, features, &widget), nullptr);
+    EXPECT_EQ(widget, nullptr);
+    xcb_disconnect(connection);
+}

@@ -42,8 +42,7 @@ Lv2Ui::Lv2Ui(LV2UI_Write_Function write, LV2UI_Controller controller, const LV2U
 {
 }
 
-// The editor's bitmaps travel in the bundle; the window is made on the X server's root and then
-// placed in the host's parent.
+// The editor's bitmaps travel in the bundle; the window is made inside the host's parent.
 bool Lv2Ui::open(const std::string& bundlePath, uintptr_t parent)
 {
     const bool separated = !bundlePath.empty() && bundlePath.back() == '/';
@@ -55,12 +54,8 @@ bool Lv2Ui::open(const std::string& bundlePath, uintptr_t parent)
     if (!editor || !editor->getRect(&rect) || rect == nullptr)
         return false;
     window = std::make_unique<CXcbWindow>(nullptr, rect->right - rect->left, rect->bottom - rect->top,
-                                          binding.name);
-    if (!window->isOpen())
-        return false;
-    xcb_reparent_window(window->getConnection(), window->getWindowId(), xcb_window_t(parent), 0, 0);
-    xcb_flush(window->getConnection());
-    return editor->open(window.get());
+                                          binding.name, xcb_window_t(parent));
+    return window->isOpen() && editor->open(window.get());
 }
 
 Lv2Ui::~Lv2Ui()

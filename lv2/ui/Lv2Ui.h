@@ -17,7 +17,8 @@ struct Lv2EffectBinding;
 class Lv2Ui final : public Lv2StandInOwner
 {
 public:
-    // Null without a parent window, an X display or an editor: the host then shows no window.
+    // Null without a parent window that exists, an X display or an editor: the host then shows no
+    // window.
     static std::unique_ptr<Lv2Ui> create(const std::string& bundlePath, LV2UI_Write_Function write,
                                          LV2UI_Controller controller, LV2UI_Widget* widget,
                                          const LV2_Feature* const* features);
