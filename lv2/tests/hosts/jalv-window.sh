@@ -12,12 +12,15 @@ mkdir -p "$work"
 rm -f "$work"/*.png "$work"/*.wav
 
 pids=()
+# A JACK client or server that a loaded machine left hanging may ignore the polite signal.
+stop() { # stop PID
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 cleanup() {
-  local pid
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    pid=${pids[i]}
-    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
-  done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop "${pids[i]}"; done
 }
 trap cleanup EXIT
 
@@ -30,7 +33,9 @@ for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; d
 export DISPLAY=:$display
 
 export JACK_DEFAULT_SERVER=kelvaro-test-$$ JACK_NO_AUDIO_RESERVATION=1
-jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 >"$work/jackd.log" 2>&1 &
+# Long periods, so that a busy machine (the whole test suite at once) does not make the clients
+# miss them.
+jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 2048 >"$work/jackd.log" 2>&1 &
 pids+=($!)
 jack_wait -w -t 10 >/dev/null 2>&1
 
@@ -58,9 +63,12 @@ check "the screen shows the meter window as it draws itself ($differing pixels d
 # A left-only click track through the instance; the right output carries the mono sum or nothing.
 jack_metro -b 600 -f 440 -D 50 >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do jack_lsp 2>/dev/null | grep -q '^metro:' && break; sleep 0.1; done
-jack_connect metro:600_bpm Kelvaro:in_l
-record() { timeout 20 jack_rec -f "$1" -d 1 Kelvaro:out_l Kelvaro:out_r >/dev/null 2>&1; }
+# Every JACK client below is bounded in time: a server stalled by a loaded machine fails the
+# test instead of hanging it.
+jack() { timeout -k 5 20 "$@"; }
+for _ in $(seq 100); do jack jack_lsp 2>/dev/null | grep -q '^metro:' && break; sleep 0.1; done
+jack jack_connect metro:600_bpm Kelvaro:in_l
+record() { jack jack_rec -f "$1" -d 1 Kelvaro:out_l Kelvaro:out_r >/dev/null 2>&1; }
 peak() { sox "$1" -n remix "$2" stats 2>&1 | awk '/Pk lev dB/ {print $4}'; } # peak FILE CHANNEL, in dB
 record "$work/stereo.wav"
 check "with Mono off the right output is silent" test "$(peak "$work/stereo.wav" 2)" = -inf
