@@ -4,11 +4,11 @@
 # lengths, the same number of frames. Each figure is the least of several runs, the one least
 # disturbed by whatever else the machine is doing.
 #
-# kelvaro-host prints the load to 0.01% of a block's duration, and the meter's work per frame does
-# not depend on the sample rate, so its input is played at 768 kHz: a block lasts 16 times less
-# than at 48 kHz and the printed load resolves the cost to a few per cent instead of about 50.
-# lv2bench feeds the plug-in buffers of its own; the host plays silence and pink noise, between
-# which the meter's cost differs.
+# lv2bench instantiates at 48 kHz and feeds both inputs from one silent buffer, so the host plays
+# silence at 48 kHz too (the meter's work depends on the rate: its peak hold, counted in samples,
+# decides how often a block takes the quick path), and pink noise for the cost on a real signal.
+# The host prints the load in steps of 0.01% of a block's duration; the step, in microseconds, is
+# printed beside its figures.
 # usage: bench/lv2/lv2bench-vs-host.sh [BUILD_DIR]   (default build/release)
 set -euo pipefail
 
@@ -18,7 +18,7 @@ bundle=$build/adapter/bundle/Kelvaro.bundle
 lv2_path=$build/lv2/bundle
 uri=http://www.auvenor.example.com/lv2/kelvaro
 frames=2880000 # a minute at 48 kHz
-rate=768000
+rate=48000 # lv2bench's
 runs=5
 [[ -x $host && -d $bundle && -d $lv2_path/Kelvaro.lv2 ]] ||
   { echo "build kelvaro-host, Kelvaro and kelvaro_lv2_bundle in $build first" >&2; exit 1; }
@@ -47,9 +47,9 @@ host_us() { # host_us BLOCK FILE
   done | least
 }
 
-echo "per-block cost in microseconds, $frames frames, least of $runs runs"
-printf '%6s %10s %16s %16s\n' block lv2bench "host, silence" "host, noise"
+echo "per-block cost in microseconds, $frames frames at $rate Hz, least of $runs runs"
+printf '%6s %10s %14s %12s %10s\n' block lv2bench "host, silence" "host, noise" "host step"
 for block in 64 256 1024; do # the host's engine runs blocks of at most 1024 frames
-  printf '%6d %10s %16s %16s\n' "$block" "$(lv2bench_us $block)" "$(host_us $block "$folder/silence.wav")" \
-    "$(host_us $block "$folder/noise.wav")"
+  printf '%6d %10s %14s %12s %10.3f\n' "$block" "$(lv2bench_us $block)" "$(host_us $block "$folder/silence.wav")" \
+    "$(host_us $block "$folder/noise.wav")" "$(awk -v b=$block -v r=$rate 'BEGIN { print 0.0001 * b / r * 1e6 }')"
 done
