@@ -1,8 +1,7 @@
 // lv2apply, lilv's own host, plays a stereo file that sox made through the plug-in, found through
 // its bundle's descriptions and given its Mono control by symbol. lv2apply runs the plug-in one
-// frame per block and has no way to choose another block length (nor does it announce a bound,
-// so the plug-in takes whatever comes); the other block lengths are played by our own host
-// (PluginAudioTest) and by lilv in the meter comparison.
+// frame per block and has no way to choose another block length; other lengths are played by our
+// own host (PluginAudioTest) and through lilv in the meter comparison (MetersAgainstAnalyze).
 #include "ProgramRun.h"
 #include "StereoFile.h"
 
