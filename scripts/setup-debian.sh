@@ -10,6 +10,7 @@ packages=(
   libsndfile1-dev sox
   hyperfine time
   g++-mingw-w64-x86-64-posix wine wine64 googletest
+  lv2-dev liblilv-dev lilv-utils sordi jalv jackd2 xdotool imagemagick
 )
 
 missing=()

@@ -19,27 +19,40 @@ xcb_visualtype_t* findVisual(xcb_screen_t* screen)
 }
 } // namespace
 
-CXcbWindow::CXcbWindow(const char* displayName, int32_t width, int32_t height, const char* title)
+CXcbWindow::CXcbWindow(const char* displayName, int32_t width, int32_t height, const char* title,
+                       xcb_window_t parent)
     : CWindow(system), width(width), height(height), system(*this)
 {
     connection = xcb_connect(displayName, nullptr);
-    if (xcb_connection_has_error(connection) || !create(title))
+    if (xcb_connection_has_error(connection) || !create(title, parent))
         return;
-    waitUntilExposed();
+    // A parent may not be shown yet; its window's first expose reaches the frame as events do.
+    if (parent == XCB_NONE)
+        waitUntilExposed();
 }
 
-bool CXcbWindow::create(const char* title)
+// The screen's own depth and visual, with its colour map and a border colour, so that a parent of
+// another depth (a host's toolkit may choose one) accepts the window.
+bool CXcbWindow::create(const char* title, xcb_window_t parent)
 {
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     xcb_visualtype_t* visual = screen ? findVisual(screen) : nullptr;
     if (!visual)
         return false;
     window = xcb_generate_id(connection);
-    const uint32_t values[] = {screen->black_pixel,
-                               XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE};
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, static_cast<uint16_t>(width),
-                      static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+    const uint32_t values[] = {screen->black_pixel, screen->black_pixel,
+                               XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE,
+                               screen->default_colormap};
+    const xcb_void_cookie_t created = xcb_create_window_checked(
+        connection, screen->root_depth, window, parent == XCB_NONE ? screen->root : parent, 0, 0,
+        static_cast<uint16_t>(width), static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+        screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_EVENT_MASK | XCB_CW_COLORMAP, values);
+    if (xcb_generic_error_t* error = xcb_request_check(connection, created))
+    {
+        std::free(error);
+        window = 0;
+        return false;
+    }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         static_cast<uint32_t>(std::strlen(title)), title);
     xcb_map_window(connection, window);

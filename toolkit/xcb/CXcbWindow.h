@@ -12,8 +12,12 @@
 class CXcbWindow : public CWindow
 {
 public:
-    // displayName null takes $DISPLAY. Check isOpen() before use.
-    CXcbWindow(const char* displayName, int32_t width, int32_t height, const char* title = "Kelvaro");
+    // displayName null takes $DISPLAY. Check isOpen() before use. Without a parent the window is a
+    // top-level window, shown before the constructor returns; inside a parent (another program's
+    // window, as a plug-in host gives one) it is never on the root, and it draws when its parent
+    // shows it.
+    CXcbWindow(const char* displayName, int32_t width, int32_t height, const char* title = "Kelvaro",
+               xcb_window_t parent = XCB_NONE);
     ~CXcbWindow() override;
 
     bool isOpen() const { return surface != nullptr; }
@@ -30,7 +34,7 @@ public:
     xcb_window_t getWindowId() const { return window; }
 
 private:
-    bool create(const char* title);
+    bool create(const char* title, xcb_window_t parent);
     void waitUntilExposed();
 
     int32_t width;

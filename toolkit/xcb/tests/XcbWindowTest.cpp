@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 namespace
 {
 constexpr CColor kRed{255, 0, 0, 255};
@@ -93,4 +95,54 @@ TEST(XcbWindow, ANotedPressCountsAsHeldForTheNextButtonQueryOnly)
     window.getXcbSystem().notePress(rightWithControl);
     EXPECT_EQ(window.getSystem().getMouseButtons(), kMouseRight | kMouseCommand);
     EXPECT_EQ(window.getSystem().getMouseButtons(), 0);
+}
+
+// A plug-in's window inside its host's: made there, so that it never shows as a window of its own
+// (the root's watchers see no window created or mapped), and drawn there.
+TEST(XcbWindow, OpensInsideAParentWithoutEverBeingOnTheRoot)
+{
+    XvfbServer server;
+    ASSERT_TRUE(server.isRunning()) << "Xvfb did not start";
+    CXcbWindow host(server.getDisplay().c_str(), 100, 80, "Host");
+    ASSERT_TRUE(host.isOpen());
+
+    xcb_connection_t* watcher = xcb_connect(server.getDisplay().c_str(), nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(watcher)).data->root;
+    const uint32_t substructure = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_request_check(watcher, xcb_change_window_attributes_checked(watcher, root, XCB_CW_EVENT_MASK, &substructure));
+
+    CXcbWindow child(server.getDisplay().c_str(), 64, 48, "Kelvaro", host.getWindowId());
+    ASSERT_TRUE(child.isOpen());
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(
+        child.getConnection(), xcb_query_tree(child.getConnection(), child.getWindowId()), nullptr);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->parent, host.getWindowId());
+    std::free(tree);
+
+    std::free(xcb_get_input_focus_reply(watcher, xcb_get_input_focus(watcher), nullptr));
+    int rootEvents = 0;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(watcher))
+    {
+        rootEvents += (event->response_type & CXcbSystem::kEventTypeMask) != 0;
+        std::free(event);
+    }
+    EXPECT_EQ(rootEvents, 0);
+    xcb_disconnect(watcher);
+
+    auto* frame = new CFrame(CRect(0, 0, 64, 48), &child, nullptr);
+    frame->addView(new RecordingView(CRect(0, 0, 64, 48), kRed));
+    frame->redraw();
+    EXPECT_EQ(child.getPixel(5, 5), kRed);
+    EXPECT_EQ(host.getPixel(70, 60), (CColor{0, 0, 0, 255})) << "the host's own area";
+    delete frame;
+}
+
+TEST(XcbWindow, AParentThatDoesNotExistLeavesTheWindowClosed)
+{
+    XvfbServer server;
+    ASSERT_TRUE(server.isRunning()) << "Xvfb did not start";
+    CXcbWindow host(server.getDisplay().c_str(), 100, 80, "Host");
+    const xcb_window_t neverMade = xcb_generate_id(host.getConnection());
+    CXcbWindow child(server.getDisplay().c_str(), 64, 48, "Kelvaro", neverMade);
+    EXPECT_FALSE(child.isOpen());
 }
