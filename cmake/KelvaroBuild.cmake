@@ -23,6 +23,13 @@ function(kelvaro_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror ${KELVARO_PLATFORM_WARNING_FLAGS})
 endfunction()
 
+# Listing a test program's cases runs it; a cross-built one runs under an emulator, slow to start
+# on a loaded machine, so it is listed when the tests run rather than while the build runs.
+set(KELVARO_TEST_DISCOVERY DISCOVERY_TIMEOUT 300)
+if(CMAKE_CROSSCOMPILING)
+  list(APPEND KELVARO_TEST_DISCOVERY DISCOVERY_MODE PRE_TEST)
+endif()
+
 # kelvaro_test(<name> SOURCES <files...> LIBS <targets...> [PROPERTIES <name> <value>...])
 # One GoogleTest executable; every TEST becomes a CTest case with the given test properties.
 function(kelvaro_test name)
@@ -30,5 +37,5 @@ function(kelvaro_test name)
   add_executable(${name} ${ARG_SOURCES})
   kelvaro_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${ARG_PROPERTIES})
+  gtest_discover_tests(${name} ${KELVARO_TEST_DISCOVERY} PROPERTIES TIMEOUT 300 ${ARG_PROPERTIES})
 endfunction()
