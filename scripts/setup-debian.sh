@@ -9,7 +9,7 @@ packages=(
   libcairo2-dev libxcb1-dev fonts-liberation xvfb
   libsndfile1-dev sox
   hyperfine time
-  g++-mingw-w64-x86-64-posix wine wine64 googletest
+  g++-mingw-w64-x86-64-posix wine wine64 googletest xdotool
 )
 
 missing=()
