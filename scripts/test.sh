@@ -18,8 +18,10 @@ build_and_test() {
 build_and_test build/release -DCMAKE_BUILD_TYPE=Release
 
 # The Windows module and host stand-ins, cross-built and tested under wine. The wine prefix is
-# made first, once, before the build runs Windows programs side by side.
+# made first, once, before the build runs Windows programs side by side; Arial is Liberation Sans
+# there (the window tests' own prefix gets the same when it is made).
 WINEDEBUG=-all wineboot --init
+bash scripts/wine-arial.sh
 build_and_test build/windows -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
 
 # A short smoke run of the chunk-data fuzzer (clang's libFuzzer with AddressSanitizer).

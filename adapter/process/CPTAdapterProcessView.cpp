@@ -1,6 +1,7 @@
 // The editor in the host's plug-in window: the root view holding the adapter view, the port
 // that opens and closes the editor, the view rectangle and the editor's resize requests.
 
+#include "AdapterPortWindow.h"
 #include "CNoResourceView.h"
 #include "CPTAdapterProcess.h"
 #include "CPTAdapterView.h"
@@ -8,7 +9,6 @@
 #include "FicTokenGlobals.h"
 #include "PTAdapterUIFactory.h"
 #include "SFicSDSToken.h"
-#include "WindowFromPort.h"
 
 namespace
 {
@@ -69,7 +69,8 @@ ComponentResult CPTAdapterProcess::SetViewPort(GrafPtr port)
     }
     if (!ui)
         return result;
-    ui->Open(GetWindowFromPort(port), 0, 0);
+    const SAdapterPortWindow placement = AdapterPortWindow(port);
+    ui->Open(placement.window, placement.x, placement.y);
     if (adapterView != nullptr)
         adapterView->SetEnable(true);
     ui->Draw(editorRect.left, editorRect.top, editorRect.right, editorRect.bottom);

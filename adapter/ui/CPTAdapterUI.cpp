@@ -1,6 +1,7 @@
 #include "CPTAdapterUI.h"
 
 #include "CPlugInResourceScope.h"
+#include "CWindow.h"
 #include "ERect.h"
 #include "ModuleInstance.h"
 #include "PTAdapterUIFactory.h"
@@ -12,45 +13,21 @@ IPTAdapterUI* CreateCPTAdapterUI(void* process)
     return new CPTAdapterUI(static_cast<IPTAdapterProcess*>(process));
 }
 
+// Init does nothing where the editor lives in the host's own window.
 CPTAdapterUI::CPTAdapterUI(IPTAdapterProcess* process) : IPTAdapterUI(process)
 {
     setModuleInstance(process->ProcessGetModuleHandle());
-    const CPlugInResourceScope resources(*process);
-    editor.reset(process->GetQVEffect()->createEditor());
+    {
+        const CPlugInResourceScope resources(*process);
+        editor.reset(process->GetQVEffect()->createEditor());
+    }
+    Init();
 }
 
-CPTAdapterUI::~CPTAdapterUI()
+void CPTAdapterUI::DeleteEditor()
 {
     const CPlugInResourceScope resources(*Process());
     editor.reset();
-}
-
-bool CPTAdapterUI::Init()
-{
-    return true;
-}
-
-// A port without a window leaves the editor closed: there is nothing to draw into.
-bool CPTAdapterUI::Open(void* parent, SInt16, SInt16)
-{
-    parentWindow = parent;
-    if (editor && parent != nullptr)
-    {
-        const CPlugInResourceScope resources(*Process());
-        editor->open(parent);
-    }
-    return true;
-}
-
-// The host calls this again when the port goes away; the editor's close is harmless when closed.
-bool CPTAdapterUI::Close()
-{
-    if (editor && parentWindow != nullptr)
-    {
-        const CPlugInResourceScope resources(*Process());
-        editor->close();
-    }
-    return false;
 }
 
 void CPTAdapterUI::Idle()
@@ -88,13 +65,6 @@ void CPTAdapterUI::SetRect(SInt16 left, SInt16 top, SInt16 right, SInt16 bottom)
 {
     if (ERect* rect = EditorRect())
         *rect = ERect{top, left, bottom, right};
-}
-
-SInt32 CPTAdapterUI::MouseCommmand(SInt32 x, SInt32 y)
-{
-    if (editor)
-        editor->mouse(x, y);
-    return 0;
 }
 
 SInt32 CPTAdapterUI::GetParameterIndexFromPoint(SInt32 x, SInt32 y)

@@ -26,6 +26,7 @@ void CPTAdapterView::DrawContents(Rect* area)
     customUI->Draw(drawn.left, drawn.top, drawn.right, drawn.bottom);
 }
 
+#if !defined(_WIN32)
 bool CPTAdapterView::MouseCommand(EventRecord* event)
 {
     if (customUI == nullptr || event == nullptr)
@@ -33,3 +34,4 @@ bool CPTAdapterView::MouseCommand(EventRecord* event)
     customUI->MouseCommmand(event->where.h, event->where.v);
     return true;
 }
+#endif

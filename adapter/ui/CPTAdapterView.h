@@ -1,6 +1,6 @@
 #pragma once
-// The view the process places in the host's plug-in view: the host's drawing and clicks there
-// go to the editor host.
+// The view the process places in the host's plug-in view: the host's drawing and (except on
+// Windows, where the editor's own window takes them) clicks there go to the editor host.
 
 #include "CCustomView.h"
 
@@ -16,7 +16,9 @@ public:
     // Not owned; null forwards nothing.
     void SetCustomUI(IPTAdapterUI* ui);
     void DrawContents(Rect* area) override;
+#if !defined(_WIN32)
     bool MouseCommand(EventRecord* event) override;
+#endif
 
 private:
     IPTAdapterUI* customUI = nullptr;

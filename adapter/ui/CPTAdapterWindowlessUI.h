@@ -16,7 +16,9 @@ public:
     void Draw(SInt32, SInt32, SInt32, SInt32) override {}
     void GetRect(SInt16*, SInt16*, SInt16*, SInt16*) override {}
     void SetRect(SInt16, SInt16, SInt16, SInt16) override {}
+#if !defined(_WIN32)
     SInt32 MouseCommmand(SInt32, SInt32) override { return 0; }
+#endif
     SInt32 GetParameterIndexFromPoint(SInt32, SInt32) override { return -1; }
     void SetControlHighlight(SInt32, SInt32) override {}
     void UpdateEditor() override {}

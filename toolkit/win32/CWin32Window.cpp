@@ -74,8 +74,14 @@ void CWin32Window::flush()
     if (!window)
         return;
     HDC screen = GetDC(window);
-    BitBlt(screen, 0, 0, getWidth(), getHeight(), picture.getDC(), 0, 0, SRCCOPY);
+    printInto(screen);
     ReleaseDC(window, screen);
+}
+
+// The picture as drawn, alpha included when the device context's bitmap has it.
+void CWin32Window::printInto(HDC target) const
+{
+    BitBlt(target, 0, 0, getWidth(), getHeight(), picture.getDC(), 0, 0, SRCCOPY);
 }
 
 CColor CWin32Window::getPixel(int32_t x, int32_t y) const
@@ -109,6 +115,9 @@ LRESULT CWin32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ERASEBKGND:
         return 1; // the frame paints every pixel
+    case WM_PRINTCLIENT:
+        printInto(reinterpret_cast<HDC>(wParam));
+        return 0;
     case WM_LBUTTONDOWN:
         mousePressed(kMouseLeft, wParam, pointOf(lParam));
         return 0;

@@ -1,6 +1,7 @@
 // A real Win32 window for the frame: a child window inside the parent it is given, at the
 // parent's top-left corner. The frame draws into a picture kept in memory, which the window
-// shows; the window repaints on WM_PAINT and passes its clicks, drags and wheel turns to the frame.
+// shows, and prints on WM_PRINTCLIENT; the window repaints on WM_PAINT and passes its clicks,
+// drags and wheel turns to the frame.
 #pragma once
 
 #include "CColor.h"
@@ -33,6 +34,7 @@ private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
+    void printInto(HDC target) const;
     void mousePressed(int32_t button, WPARAM keyState, CPoint where);
     void wheelTurned(WPARAM wParam, LPARAM lParam);
 

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "DigiExtHost.h"
+#include "DigiExtPorts.h"
 #include "ResourceFileFormat.h"
 #include "ResourceFileWriter.h"
 
@@ -123,5 +124,30 @@ TEST_F(DigiExt, AMissingOrDamagedFileIsNotOpenedAndNoResourceReachesTheCallback)
     EXPECT_EQ(reference, 77);
     EXPECT_TRUE(gCalls.empty());
     EXPECT_EQ(DigiExtOpenResourceFileCount(), 0);
+}
+// Ordinals 7 and 7002 read the host's port record: its window, and its origin as given.
+TEST(DigiExtPorts, AnswerThePortsNativeWindowAndOriginByOrdinal)
+{
+    using WindowProc = void* (*)(GrafPtr);
+    using OriginProc = void (*)(GrafPtr, Point*);
+    HMODULE library = GetModuleHandleA("DigiExt.dll");
+    ASSERT_NE(library, nullptr);
+    auto window = reinterpret_cast<WindowProc>(reinterpret_cast<void*>(GetProcAddress(library, MAKEINTRESOURCEA(7))));
+    auto origin = reinterpret_cast<OriginProc>(reinterpret_cast<void*>(GetProcAddress(library, MAKEINTRESOURCEA(7002))));
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(origin, nullptr);
+
+    SDigiExtPort record{reinterpret_cast<void*>(0x1234), Point{-20, -30}};
+    auto* port = reinterpret_cast<GrafPtr>(&record);
+    EXPECT_EQ(window(port), record.fNativeWindow);
+    Point answered{1, 1};
+    origin(port, &answered);
+    EXPECT_EQ(answered.v, -20);
+    EXPECT_EQ(answered.h, -30);
+
+    EXPECT_EQ(window(nullptr), nullptr);
+    origin(nullptr, &answered);
+    EXPECT_EQ(answered.v, 0);
+    EXPECT_EQ(answered.h, 0);
 }
 } // namespace

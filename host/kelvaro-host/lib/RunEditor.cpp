@@ -42,8 +42,8 @@ CRunEditor::CRunEditor(CHostProcess& process, const SHostCommand& command) : fCo
 {
     if (!command.fWindow && !command.fSnapshot)
         return;
-    fPort = std::make_unique<CEditorPort>(process, command.fWindow ? CEditorPort::EKind::eX11
-                                                                   : CEditorPort::EKind::eOffscreen);
+    fPort = std::make_unique<CEditorPort>(process, command.fWindow ? CEditorPort::EKind::eWindow
+                                                                   : CEditorPort::EKind::ePicture);
     if (!fPort->HasView())
         throw std::runtime_error("the plug-in shows no editor view");
     fPort->Attach();

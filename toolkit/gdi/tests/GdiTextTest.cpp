@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include <windows.h>
 
 namespace
 {
@@ -49,6 +53,27 @@ TEST(GdiText, TextHasArialsWidths)
     context.setFont(kFontNormal, 200);
     const double expected = 5 * 1933 * 200 / 2048.0 + 5 * 455 * 200 / 2048.0;
     EXPECT_NEAR(context.getStringWidth("WWWWWiiiii"), expected, expected * 0.01);
+}
+
+// Not a fallback that happens to be close: the font the system gives for Arial is Arial itself,
+// or under wine Liberation Sans, made its substitute in the prefix (scripts/wine-arial.sh).
+TEST(GdiText, ArialIsArialOrLiberationSansByName)
+{
+    for (const LONG weight : {FW_NORMAL, FW_BOLD})
+    {
+        HFONT font = CreateFontW(-10, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ previous = SelectObject(dc, font);
+        std::vector<char> metrics(GetOutlineTextMetricsA(dc, 0, nullptr));
+        auto* outline = reinterpret_cast<OUTLINETEXTMETRICA*>(metrics.data());
+        const bool read = !metrics.empty() && GetOutlineTextMetricsA(dc, UINT(metrics.size()), outline) != 0;
+        const std::string family = read ? metrics.data() + reinterpret_cast<uintptr_t>(outline->otmpFamilyName) : "";
+        SelectObject(dc, previous);
+        DeleteDC(dc);
+        DeleteObject(font);
+        EXPECT_TRUE(family == "Arial" || family == "Liberation Sans") << weight << ": " << family;
+    }
 }
 
 TEST(GdiText, AlignsWithinTheRectangleAndKeepsTheColoursAlpha)

@@ -21,7 +21,7 @@ CEditorPort::CEditorPort(CHostProcess& process, EKind kind) : fProcess(process)
     process.Routines().GetViewRect(process.Type(), process.Index(), &fViewRect);
     fHasView = Width() > 0 && Height() > 0;
     const SInt32 width = std::max<SInt32>(Width(), 1), height = std::max<SInt32>(Height(), 1);
-    if (kind == EKind::eOffscreen)
+    if (kind == EKind::ePicture)
     {
         auto window = std::make_unique<COffscreenWindow>(width, height);
         fOffscreen = window.get();

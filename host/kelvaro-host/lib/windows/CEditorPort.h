@@ -1,30 +1,27 @@
 #pragma once
-// The plug-in window of one process: a toolkit window of the size the process asks for, its
-// port handed to the process, drawing and clicks sent through the routine table.
-
-#include <xcb/xproto.h>
+// The plug-in window of one process on Windows: a window of the system's of the size the process
+// asks for, its port (the window and its origin, which the plug-in learns from DigiExt.dll)
+// handed to the process. The plug-in's own child window takes its clicks; the host only draws
+// through the routine table.
 
 #include <memory>
 #include <string>
 
 #include "CHostProcess.h"
-#include "SHostGrafPort.h"
-
-class COffscreenWindow;
-class CXcbWindow;
-class CWindow;
+#include "CHostWindow.h"
+#include "DigiExtPorts.h"
 
 class CEditorPort
 {
 public:
     enum class EKind
     {
-        eOffscreen,
-        eX11
+        ePicture, // hidden: for validation and snapshots
+        eWindow   // shown to the user
     };
 
     // Asks the process for its view's rectangle; a process without a view gets a 1 x 1 window.
-    explicit CEditorPort(CHostProcess& process, EKind kind = EKind::eOffscreen);
+    explicit CEditorPort(CHostProcess& process, EKind kind = EKind::ePicture);
     ~CEditorPort();
     CEditorPort(const CEditorPort&) = delete;
     CEditorPort& operator=(const CEditorPort&) = delete;
@@ -37,24 +34,22 @@ public:
     SInt32 Height() const { return fViewRect.bottom - fViewRect.top; }
 
     ComponentResult Draw();
-    // A click at the view's point (x, y).
+    // A left click at the view's point (x, y), as the system delivers it to the window there.
     ComponentResult Click(SInt32 x, SInt32 y);
-    // Offscreen windows only.
+    // What the plug-in's windows show, as PNG.
     bool SavePicture(const std::string& path) const;
-    // Offscreen windows only: the pixels nothing was drawn on (still transparent).
+    // The pixels none of the plug-in's windows painted.
     size_t UnpaintedPixels() const;
-    // X11 windows only: clicks and exposures go to the plug-in; false once the window was
-    // closed, unmapped or destroyed, or its display is gone.
+    // Messages go to the windows; false once the user closed the window.
     bool ServeWindowEvents();
 
 private:
+    std::unique_ptr<GdiImage> Picture() const;
+
     CHostProcess& fProcess;
     Rect fViewRect{};
     bool fHasView = false;
     bool fAttached = false;
-    std::unique_ptr<CWindow> fWindow;
-    COffscreenWindow* fOffscreen = nullptr;
-    CXcbWindow* fX11 = nullptr;
-    xcb_atom_t fDeleteWindow = XCB_ATOM_NONE;
-    SHostGrafPort fPort{};
+    std::unique_ptr<CHostWindow> fWindow;
+    SDigiExtPort fPort{};
 };
