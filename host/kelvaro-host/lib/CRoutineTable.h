@@ -6,10 +6,8 @@
 
 #include "FicInterface.h"
 #include "HostRecords.h"
+#include "RoutineCalls.h"
 #include "SFicPlugInChunk.h"
-
-using PlugInRoutine = void (*)();
-using RoutineDescriptorFunction = ComponentResult (*)(SInt32 selector, PlugInRoutine* out);
 
 class CRoutineTable
 {
@@ -21,6 +19,7 @@ public:
 
     // The table function's own answer, for any selector.
     Code Describe(SInt32 selector, PlugInRoutine* out) const { return fDescribe(selector, out); }
+    RoutineDescriptorFunction DescribeFunction() const { return fDescribe; }
 
     // ---- Group
     Code GetNumProcessTypes(SInt16* n) { return Call<Code(SInt16*)>(22, n); }

@@ -38,11 +38,15 @@ INSTANTIATE_TEST_SUITE_P(HostValidate, SoundPlugIn, testing::Values(KELVARO_PASS
                              return std::string(info.index == 0 ? "PassthroughFixture" : "Kelvaro");
                          });
 
-TEST(HostValidate, AllocationOnTheRealTimeThreadAndOverlongBlocksFail)
+TEST(HostValidate, AllocationOnTheRealTimeThreadOverlongBlocksAndAnOverwideOutputFail)
 {
     const SHostOutcome outcome = RunHost({"validate", KELVARO_CARELESS_BUNDLE});
     EXPECT_EQ(outcome.fExitStatus, 1);
     EXPECT_NE(outcome.fOut.find("FAIL blocks of 0 samples and longer than the maximum are refused"), std::string::npos)
+        << outcome.fOut;
+    EXPECT_NE(outcome.fOut.find("FAIL every routine called with the host's argument list writes only inside its "
+                                "outputs: GetMeterOrientation (selector 146) wrote outside its argument 4"),
+              std::string::npos)
         << outcome.fOut;
 #ifndef KELVARO_SANITIZED
     EXPECT_NE(outcome.fOut.find("FAIL zero allocations on the real-time thread"), std::string::npos) << outcome.fOut;
