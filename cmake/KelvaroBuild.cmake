@@ -8,6 +8,13 @@ elseif(NOT KELVARO_SANITIZE STREQUAL "")
   message(FATAL_ERROR "KELVARO_SANITIZE must be empty, 'address' or 'thread'")
 endif()
 
+# A fuzzing build instruments all of our code, so that the fuzzers see coverage in every layer they
+# drive and the sanitizers watch it.
+if(KELVARO_FUZZ)
+  list(APPEND KELVARO_SANITIZER_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+       -fno-omit-frame-pointer)
+endif()
+
 if(KELVARO_SANITIZER_FLAGS)
   add_compile_options(${KELVARO_SANITIZER_FLAGS})
   add_link_options(${KELVARO_SANITIZER_FLAGS})
@@ -17,12 +24,20 @@ function(kelvaro_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
-# kelvaro_test(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable; every TEST becomes a CTest case.
+# kelvaro_test(<name> SOURCES <files...> LIBS <targets...> [THREADED <gtest filter>])
+# One GoogleTest executable; every TEST becomes a CTest case. The cases THREADED selects (those
+# that run code on several threads at once) carry the label "threads", which the
+# ThreadSanitizer build runs.
 function(kelvaro_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "THREADED" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   kelvaro_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  if(ARG_THREADED)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_THREADED}" PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_THREADED}"
+                         PROPERTIES TIMEOUT 300 LABELS threads)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  endif()
 endfunction()

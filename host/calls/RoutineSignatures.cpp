@@ -33,14 +33,14 @@ SCallOutcome Invoke(PlugInRoutine routine, IArgumentSource& source)
     using Function = Result(decltype(std::declval<Roles&>().Get())...);
     const Result result = std::apply(
         [routine](Roles&... each) { return reinterpret_cast<Function*>(routine)(each.Get()...); }, arguments);
-    SInt32 damaged = 0;
-    std::apply(
-        [&damaged](const Roles&... each) {
-            [[maybe_unused]] SInt32 position = 0;
-            ((++position, damaged = damaged == 0 && !each.Intact() ? position : damaged), ...);
-        },
-        arguments);
-    return {CodeOf(result), damaged};
+    const auto firstDamaged = [](const Roles&... each) {
+        const bool intact[] = {true, each.Intact()...};
+        for (size_t position = 1; position < std::size(intact); ++position)
+            if (!intact[position])
+                return SInt32(position);
+        return SInt32(0);
+    };
+    return {CodeOf(result), std::apply(firstDamaged, arguments)};
 }
 
 template <typename Result, typename... Roles>
@@ -220,7 +220,7 @@ const std::vector<SRoutineSignature>& RoutineSignatures()
         OfControl<Long, Long, Out<SInt32*>>(156, "GetControlValueInfo"),
         Of<Flag>(157, "UseInputMonitorDelay"),
         Of<Out<SInt32*>>(158, "GetNumAuxOutputStems"),
-        Of<Index, Out<SInt32*>, PascalText>(159, "GetAuxOutputStemInfo"),
+        Of<Index, Out<SInt32*>, FixedText<char, 256>>(159, "GetAuxOutputStemInfo"),
         Of<Flag>(160, "DrawDragAndDropHilight"),
         Of<>(161, "BeginDragData"),
         Of<Maybe<const SDragData*>>(162, "RegisterDragData"),

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "HostProgram.h"
+#include "SanitizerBuild.h"
 
 namespace
 {
@@ -48,7 +49,7 @@ TEST(HostValidate, AllocationOnTheRealTimeThreadOverlongBlocksAndAnOverwideOutpu
                                 "outputs: GetMeterOrientation (selector 146) wrote outside its argument 4"),
               std::string::npos)
         << outcome.fOut;
-#ifndef KELVARO_SANITIZED
+#if !KELVARO_SANITIZER_ALLOCATOR
     EXPECT_NE(outcome.fOut.find("FAIL zero allocations on the real-time thread"), std::string::npos) << outcome.fOut;
 #endif
     EXPECT_NE(outcome.fOut.find(" failed\n"), std::string::npos);
