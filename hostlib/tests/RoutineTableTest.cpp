@@ -258,11 +258,15 @@ TEST_F(Dispatch, TextRoutinesWriteNothingForANegativeLength)
     using XMLPageTable = ComponentResult(OSType, OSType, char*, SInt32);
     for (SInt32 maxLen : {-1, SInt32(0x80000000)})
     {
-        GuardedOutput<char> units('u'), table('t');
+        GuardedOutput<char> units('u'), table('t'), maker('m'), typeName('n'), plugInName('p');
         Routine<UnitsString>(98)(kStereoType, 1, 1, units.get(), maxLen);
         Routine<XMLPageTable>(166)(kStereoType, FourCC("PcTL"), table.get(), maxLen);
-        EXPECT_EQ(units.value(), 'u') << maxLen;
-        EXPECT_EQ(table.value(), 't') << maxLen;
+        host::GetManufacturerName(maxLen, maker.get());
+        host::GetProcessTypeName(kStereoType, maxLen, typeName.get());
+        host::GetProcessTypeName(FourCC("????"), maxLen, plugInName.get());
+        for (const auto& [output, untouched] : {std::pair{&units, 'u'}, {&table, 't'}, {&maker, 'm'},
+                                                {&typeName, 'n'}, {&plugInName, 'p'}})
+            EXPECT_EQ(output->value(), untouched) << maxLen;
     }
 }
 } // namespace
