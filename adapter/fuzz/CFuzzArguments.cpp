@@ -20,6 +20,7 @@ constexpr OSType kCodes[] = {FourCC("qvck"), FourCC("elck"), FourCC("PcTL"), Fou
 constexpr float kSamples[] = {0.0f, 0.5f, 1.0f, -1.0f, NAN, INFINITY, -INFINITY, 1e-40f, -1e-40f, FLT_MIN, FLT_MAX,
                               -FLT_MAX, 1e30f};
 constexpr Rect kViewRectOfAnyEditor = {0, 0, 1024, 1024};
+constexpr size_t kLargestChunkData = 1 << 16;
 } // namespace
 
 CFuzzArguments::CFuzzArguments(FuzzedDataProvider& input, SInt32 maximumBlock)
@@ -130,14 +131,15 @@ void* CFuzzArguments::Connection(OSType type)
 
 // A chunk to read has a whole header (a host hands on no less) whose size field may claim less
 // than the bytes that follow, never more; its ids are the group's own or any. A block to fill
-// is of any size from a bare header up, its size field telling that size.
+// holds any chunk these plug-ins make, whatever its size field says: they write the size they
+// answered to GetChunkSize without reading the field.
 std::vector<Byte> CFuzzArguments::Chunk(OSType type, OSType id, bool toFill)
 {
-    const size_t dataSize = fInput.ConsumeIntegralInRange<size_t>(0, toFill ? 8192 : 2048);
+    const size_t dataSize = toFill ? kLargestChunkData : fInput.ConsumeIntegralInRange<size_t>(0, 2048);
     std::vector<Byte> bytes(size_t(kChunkHeaderSize) + dataSize, 0);
     auto* header = reinterpret_cast<SFicPlugInChunk*>(bytes.data());
-    header->fSize = fInput.ConsumeBool() || toFill ? SInt32(bytes.size())
-                                                   : fInput.ConsumeIntegralInRange<SInt32>(INT_MIN, SInt32(bytes.size()));
+    header->fSize = fInput.ConsumeBool() ? SInt32(bytes.size())
+                                         : fInput.ConsumeIntegralInRange<SInt32>(INT_MIN, SInt32(bytes.size()));
     header->fChunkID = id;
     if (toFill)
         return bytes;
