@@ -138,8 +138,12 @@ TEST_F(EffectProcess, ChunkHeaderCarriesGroupAndTypeIdentity)
     EXPECT_EQ(numChunks, 1);
     ASSERT_EQ(host::GetIndexedChunkID(kStereoType, fProcess, 1, &id), 0);
     EXPECT_EQ(id, kControlsChunkID);
-    EXPECT_EQ(host::GetIndexedChunkID(kStereoType, fProcess, 2, &id), -7157);
-    EXPECT_EQ(id, FourCC("    "));
+    for (SInt32 index : {2, 0, -1, INT32_MIN, INT32_MAX})
+    {
+        id = 0;
+        EXPECT_EQ(host::GetIndexedChunkID(kStereoType, fProcess, index, &id), -7157) << index;
+        EXPECT_EQ(id, FourCC("    ")) << index;
+    }
     ASSERT_EQ(host::DescribeChunk(kStereoType, fProcess, kControlsChunkID, name), 0);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), "Complete Controls State");
 
