@@ -129,6 +129,17 @@ TEST_F(EffectProcess, AnswerOnlyDefaultsAnswerZeroWhateverTheyAreAsked)
         }
 }
 
+TEST_F(EffectProcess, MeterNamesAreEmptyAndWriteNothingForANegativeLength)
+{
+    for (SInt32 maxLen : {31, 0, -1, INT32_MIN})
+    {
+        GuardedOutput<char> name('n');
+        ASSERT_EQ(host::GetMeterName(kStereoType, fProcess, 1, name.get(), maxLen), 0);
+        EXPECT_EQ(name.value(), maxLen >= 0 ? '\0' : 'n') << maxLen;
+        EXPECT_TRUE(name.GuardsIntact()) << maxLen;
+    }
+}
+
 TEST_F(EffectProcess, ChunkHeaderCarriesGroupAndTypeIdentity)
 {
     SInt32 numChunks = 0;
