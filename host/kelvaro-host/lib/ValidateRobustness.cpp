@@ -195,7 +195,7 @@ std::string ControlsFromAnotherThread(CValidation& validation)
         }
         return "";
     };
-    const SAudio input = TestSignal(validation, kRate, 1.0);
+    const SAudio input = TestSignal(validation, kRate, 5.0);  // long enough to outlast the rounds
     SAudio output;
     const std::string failure = Render(validation, input, output, start, check);
     if (changer.joinable())

@@ -46,12 +46,12 @@ std::string Render(CValidation& validation, const SAudio& input, SAudio& output,
     session.Attach(process, source, sink);
     session.Start(CRealTimeEngine::EPacing::eAsFastAsPossible);
     std::string failure;
-    while (!session.Finished() && failure.empty())
+    do
     {
         failure = step(process);
         session.Transfer();
         automated.Settle();
-    }
+    } while (!session.Finished() && failure.empty());
     session.Stop();
     session.DeliverRendered();
     session.Detach();

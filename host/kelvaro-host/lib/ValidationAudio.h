@@ -27,7 +27,7 @@ SInt32 MaximumBlock();
 SAudio TestSignal(CValidation& validation, SInt32 rate = kRate, double seconds = 2.0);
 
 // The input rendered through a new process of the type under test while the main thread runs
-// step and idles, in blocks of the usual length unless step changes them; then afterwards runs
+// step (at least once) and idles, in blocks of the usual length unless step changes them; then afterwards runs
 // on the process, which has stopped rendering.
 std::string Render(CValidation& validation, const SAudio& input, SAudio& output, const WhileRendering& step,
                    const WhileRendering& afterwards = NoWork);
