@@ -38,13 +38,16 @@ cmake --build build/fuzz -j "$jobs" --target kelvaro-host PassthroughFixture
 build/fuzz/host/kelvaro-host/kelvaro-host validate build/fuzz/host/kelvaro-host/tests/PassthroughFixture.bundle
 
 # The threaded test cases (label "threads") under ThreadSanitizer: only the executables that hold them.
+# Then validate, whose checks render while other threads change controls, idle and draw.
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_SANITIZE=thread -DKELVARO_BENCH=OFF
 cmake --build build/tsan -j "$jobs" --target kelvaro_engine_tests kelvaro_hostlib_tests kelvaro_meter_effect_tests \
   kelvaro_adapter_tests kelvaro_adapter_meter_tests kelvaro_host_tests
 ctest --test-dir build/tsan -L threads -j "$jobs" --output-on-failure
+build/tsan/host/kelvaro-host/kelvaro-host validate build/tsan/adapter/bundle/Kelvaro.bundle
 
-# A short soak: 30 minutes of programme through kelvaro-host; fails when resident memory grows.
-bench/host/soak.sh --minutes 30 --interval 1 build/release
+# A short soak: two hours of programme (about a minute) through kelvaro-host; fails when
+# resident memory grows.
+bench/host/soak.sh --minutes 120 --interval 5 build/release
 
 # Last, so the final lines are the test summary.
 build_and_test build/asan -DCMAKE_BUILD_TYPE=Debug -DKELVARO_SANITIZE=address -DKELVARO_BENCH=OFF
