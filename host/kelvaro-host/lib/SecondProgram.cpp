@@ -5,27 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 extern char** environ;
 
-CScratch::CScratch()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-validate.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("no scratch folder in " + std::filesystem::temp_directory_path().string());
-    fPath = pattern;
-}
-
-CScratch::~CScratch()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(fPath, ignored);
-}
-
-SProgramOutcome RunThisProgramAgain(const std::vector<std::string>& arguments, const CScratch& scratch)
+SProgramOutcome RunThisProgramAgain(const std::vector<std::string>& arguments, const CScratchFolder& scratch)
 {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string outPath = scratch / "program-output.txt";

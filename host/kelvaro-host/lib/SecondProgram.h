@@ -1,23 +1,11 @@
 #pragma once
-// This program run again as a separate process, for what only a fresh process shows (settings
-// restored where nothing of the first run is in memory), with a scratch folder for its files.
+// This program run again as a separate process, for what only a fresh process shows: settings
+// restored where nothing of the first run is in memory.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-class CScratch
-{
-public:
-    CScratch();
-    ~CScratch();
-    CScratch(const CScratch&) = delete;
-    CScratch& operator=(const CScratch&) = delete;
-    std::string operator/(const std::string& name) const { return (fPath / name).string(); }
-
-private:
-    std::filesystem::path fPath;
-};
+#include "CScratchFolder.h"
 
 struct SProgramOutcome
 {
@@ -27,4 +15,4 @@ struct SProgramOutcome
 
 // Runs this program's own executable with the arguments and waits for it; its output goes
 // through a file in scratch.
-SProgramOutcome RunThisProgramAgain(const std::vector<std::string>& arguments, const CScratch& scratch);
+SProgramOutcome RunThisProgramAgain(const std::vector<std::string>& arguments, const CScratchFolder& scratch);

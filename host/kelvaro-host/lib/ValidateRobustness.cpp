@@ -205,22 +205,24 @@ std::string ControlsFromAnotherThread(CValidation& validation)
     return AllFinite(output) ? WholeLength(input, output) : "non-finite output";
 }
 
+// Each step of the main thread bypasses, lets the process play again and resets it.
+std::string BypassOnOffAndReset(CHostProcess& process)
+{
+    CRoutineTable& routines = process.Routines();
+    for (Boolean on : {true, false})
+        if (const ComponentResult code = routines.SetBypass(process.Type(), process.Index(), 0, on))
+            return Mismatch("SetBypass", code, 0);
+    if (const ComponentResult code = routines.ResetPlugInState(process.Type(), process.Index()))
+        return Mismatch("ResetPlugInState", code, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+    return "";
+}
+
 std::string BypassAndReset(CValidation& validation)
 {
-    SInt32 step = 0;
-    const auto toggle = [&step](CHostProcess& process) -> std::string {
-        CRoutineTable& routines = process.Routines();
-        const SInt32 which = step++ % 3;
-        const ComponentResult code = which == 2 ? routines.ResetPlugInState(process.Type(), process.Index())
-                                                : routines.SetBypass(process.Type(), process.Index(), 0, which == 0);
-        if (code != 0)
-            return Mismatch(which == 2 ? "ResetPlugInState" : "SetBypass", code, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-        return "";
-    };
-    const SAudio input = TestSignal(validation, kRate, 1.0);
+    const SAudio input = TestSignal(validation, kRate, 5.0);
     SAudio output;
-    if (const std::string failure = Render(validation, input, output, toggle); !failure.empty())
+    if (const std::string failure = Render(validation, input, output, BypassOnOffAndReset); !failure.empty())
         return failure;
     if (!AllFinite(output))
         return "non-finite output";

@@ -58,7 +58,7 @@ std::string RestoredByAnotherProgram(CValidation& validation)
     CHostProcess saved(validation.Routines(), validation.Type());
     Randomize(saved, validation);
     const std::vector<ChunkBytes> chunks = saved.SaveChunks();
-    const CScratch scratch;
+    const CScratchFolder scratch;
     SettingsFile::Write(scratch / "saved.settings", chunks);
     {
         CSoundFileSink silence(scratch / "silence.wav", 44100, 2);

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 namespace
 {
@@ -42,21 +41,6 @@ SHostOutcome RunHost(const std::vector<std::string>& arguments, const std::strin
     command.append(" >").append(Quoted(standardOutput.empty() ? folder / "out" : standardOutput)).append(" 2>").append(Quoted(folder / "error"));
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(folder / "out"), Contents(folder / "error")};
-}
-
-CScratchFolder::CScratchFolder()
-{
-    std::random_device random;
-    std::string name = "kelvaro-host-test-";
-    name.append(std::to_string(random()));
-    fPath = std::filesystem::temp_directory_path() / name;
-    std::filesystem::create_directories(fPath);
-}
-
-CScratchFolder::~CScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(fPath, ignored);
 }
 
 SAudio TwoSines(size_t frames)

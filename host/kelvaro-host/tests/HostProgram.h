@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AudioFiles.h"
+#include "CScratchFolder.h"
 
 struct SHostOutcome
 {
@@ -16,18 +17,6 @@ struct SHostOutcome
 
 // Standard output goes to standardOutput when given (fOut stays empty then).
 SHostOutcome RunHost(const std::vector<std::string>& arguments, const std::string& standardOutput = "");
-
-// A fresh folder under the system's temporary folder, removed with the object.
-class CScratchFolder
-{
-public:
-    CScratchFolder();
-    ~CScratchFolder();
-    std::string operator/(const std::string& name) const { return (fPath / name).string(); }
-
-private:
-    std::filesystem::path fPath;
-};
 
 // A full-scale sine on the left and a quieter one of another pitch on the right.
 SAudio TwoSines(size_t frames);
