@@ -21,7 +21,7 @@ struct SCallContext
 
 namespace role
 {
-// The longest text buffer lent; a larger maxLen is the host's promise, which no text reaches.
+// The longest text buffer lent, and so the largest maxLen passed.
 constexpr SInt32 kLongestText = 4096;
 // Records the host hands over whose layout the plug-in does not know.
 constexpr size_t kOpaqueRecordSize = 64;

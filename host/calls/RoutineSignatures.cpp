@@ -28,7 +28,9 @@ ComponentResult CodeOf(Result result)
 template <typename Result, typename... Roles>
 SCallOutcome Invoke(PlugInRoutine routine, IArgumentSource& source)
 {
-    [[maybe_unused]] SCallContext context{source.TextLength()};
+    // A host lends the maxLen + 1 bytes its maxLen promises, and a text may be zero-filled to the
+    // last of them: no maxLen beyond the longest text lent.
+    [[maybe_unused]] SCallContext context{std::min(source.TextLength(), role::kLongestText)};
     std::tuple<Roles...> arguments{Roles(source, context)...};
     using Function = Result(decltype(std::declval<Roles&>().Get())...);
     const Result result = std::apply(
