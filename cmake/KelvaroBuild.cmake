@@ -24,11 +24,8 @@ function(kelvaro_warnings target)
 endfunction()
 
 # Listing a test program's cases runs it; a cross-built one runs under an emulator, slow to start
-# on a loaded machine, so it is listed when the tests run rather than while the build runs.
+# on a loaded machine.
 set(KELVARO_TEST_DISCOVERY DISCOVERY_TIMEOUT 300)
-if(CMAKE_CROSSCOMPILING)
-  list(APPEND KELVARO_TEST_DISCOVERY DISCOVERY_MODE PRE_TEST)
-endif()
 
 # kelvaro_test(<name> SOURCES <files...> LIBS <targets...> [PROPERTIES <name> <value>...])
 # One GoogleTest executable; every TEST becomes a CTest case with the given test properties.
