@@ -6,7 +6,7 @@ packages=(
   build-essential cmake make pkg-config git
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libxcb1-dev fonts-liberation xvfb
+  libcairo2-dev libxcb1-dev fonts-liberation xvfb xauth
   libsndfile1-dev sox
   hyperfine time
   g++-mingw-w64-x86-64-posix wine wine64 googletest
