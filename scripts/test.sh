@@ -8,11 +8,15 @@ cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
 jobs=$(nproc)
 
+# Each build reports what it cost, so that the script's time can be watched as it grows.
 build_and_test() {
   local dir=$1; shift
+  local started=$SECONDS
   cmake -S . -B "$dir" "$@"
   cmake --build "$dir" -j "$jobs"
+  local built=$SECONDS
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure
+  echo "$dir: built in $((built - started)) s, tested in $((SECONDS - built)) s"
 }
 
 build_and_test build/release -DCMAKE_BUILD_TYPE=Release

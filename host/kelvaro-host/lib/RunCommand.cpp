@@ -80,13 +80,14 @@ EPlaybackEnd Render(CRenderSession& session, CAutomatedProcess& automated, Audio
 
 void RunPlugIn(const SHostCommand& command, std::ostream& out, std::ostream& warnings)
 {
+    // Loading the module loads the host's libraries, the engine's first.
+    CPlugInModule module(command.fBundle);
     CHostEngine& engine = CHostEngine::Instance();
     const SInt32 maximumBlock = engine.Settings().fMaximumRTASQuantum.load();
     if (command.fBlock > maximumBlock)
         throw std::runtime_error("--block: the engine's blocks are at most " + std::to_string(maximumBlock) + " samples");
     const std::unique_ptr<AudioSource> input = OpenInput(command, warnings);
 
-    CPlugInModule module(command.fBundle);
     CRoutineTable& routines = module.Routines();
     const OSType type = FindStereoRealTimeType(routines);
     ThrowOnHostError(routines.SetSampleRate(input->sampleRate()), "setting the sample rate");

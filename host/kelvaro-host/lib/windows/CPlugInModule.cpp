@@ -37,12 +37,13 @@ std::string SystemMessage(DWORD error)
     return message.empty() ? "system error " + std::to_string(error) : message;
 }
 
-// The host platform library lies beside the host; the module imports it, so its absence would
-// otherwise show only as a module that does not load.
-void RequireHostPlatformLibrary()
+// The host's libraries lie beside it: the engine library, which the program binds on first use
+// and the module imports, and the host platform library, which the module imports. Loaded here
+// first, so that a missing one is named rather than showing as a module that does not load.
+void RequireHostLibrary(const char* file, const char* role)
 {
-    if (GetModuleHandleA("DigiExt.dll") == nullptr && LoadLibraryA("DigiExt.dll") == nullptr)
-        throw CHostError(kHostNotAPlugIn, "DigiExt.dll, the host platform library, cannot be loaded (" +
+    if (GetModuleHandleA(file) == nullptr && LoadLibraryA(file) == nullptr)
+        throw CHostError(kHostNotAPlugIn, std::string(file) + ", the " + role + ", cannot be loaded (" +
                                               SystemMessage(GetLastError()) + ")");
 }
 
@@ -58,9 +59,9 @@ Function Ordinal(HMODULE module, WORD ordinal, const std::string& path)
 
 CPlugInModule::CPlugInModule(const std::string& modulePath) : fPath(Absolute(modulePath))
 {
-    // Importing the engine library loaded it before anything else; the module imports it too.
+    RequireHostLibrary("DAE.dll", "engine library");
     CHostEngine::Instance();
-    RequireHostPlatformLibrary();
+    RequireHostLibrary("DigiExt.dll", "host platform library");
     if (!std::filesystem::exists(fPath))
         throw CHostError(kHostBundleMissing, modulePath);
     HMODULE module = LoadLibraryA(fPath.c_str());

@@ -174,15 +174,29 @@ TEST(WinKelvaroHostLoading, AModulePathWithoutRoomForItsResourceFileIsNamed)
     EXPECT_TRUE(Contains(outcome.fOutput, "host error -37")) << outcome.fOutput;
 }
 
-// The host program copied beside the engine library alone.
-TEST(WinKelvaroHostLoading, AMissingHostPlatformLibraryIsNamed)
+// The host program copied beside one of its two libraries: the other is named, whichever it is.
+TEST(WinKelvaroHostLoading, AMissingHostLibraryIsNamed)
 {
-    const CScratchFolder folder;
-    for (const char* file : {"kelvaro-host.exe", "DAE.dll"})
-        std::filesystem::copy_file(ProgramFolder() + file, folder / file);
-
-    const SWinHostOutcome outcome = RunWinHost({"info", kModule}, folder / "kelvaro-host.exe");
-    EXPECT_EQ(outcome.fExitStatus, 1u) << outcome.fOutput;
-    EXPECT_TRUE(Contains(outcome.fOutput, "DigiExt.dll, the host platform library, cannot be loaded")) << outcome.fOutput;
+    const struct
+    {
+        const char* present;
+        const char* missingMessage;
+    } cases[] = {
+        {"DAE.dll", "DigiExt.dll, the host platform library, cannot be loaded"},
+        {"DigiExt.dll", "DAE.dll, the engine library, cannot be loaded"},
+    };
+    for (const auto& libraries : cases)
+    {
+        SCOPED_TRACE(libraries.present);
+        const CScratchFolder folder;
+        for (const char* file : {"kelvaro-host.exe", libraries.present})
+            std::filesystem::copy_file(ProgramFolder() + file, folder / file);
+        for (const char* command : {"info", "run", "validate"})
+        {
+            const SWinHostOutcome outcome = RunWinHost({command, kModule}, folder / "kelvaro-host.exe");
+            EXPECT_EQ(outcome.fExitStatus, 1u) << command << ": " << outcome.fOutput;
+            EXPECT_TRUE(Contains(outcome.fOutput, libraries.missingMessage)) << command << ": " << outcome.fOutput;
+        }
+    }
 }
 } // namespace
