@@ -203,7 +203,7 @@ TEST_P(QVEffectSetParameter, SnapsToStepsAndClamps)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part11Examples, QVEffectSetParameter,
+    RoundingAndClamping, QVEffectSetParameter,
     ::testing::Values(SetCase{TestEffect::kMode, 0.0f, 0.74f, 1.0f}, SetCase{TestEffect::kMode, 1.0f, 0.49f, 0.0f},
                       SetCase{TestEffect::kMode, 0.0f, 1.6f, 0.0f}, // lands on step 2 of 0..1: unchanged
                       SetCase{TestEffect::kMode, 1.0f, 1.6f, 1.0f},

@@ -48,7 +48,7 @@ TEST_P(Float2StringTable, ProducesTheExactText)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part13Examples, Float2StringTable,
+    Typical, Float2StringTable,
     ::testing::Values(FormatCase{3.14159f, 16, false, 2, "3.14"}, FormatCase{0.96f, 16, false, 1, "1.0"},
                       FormatCase{-0.04f, 16, false, 1, "-0.0"}, FormatCase{2.5f, 16, true, 0, "+3"},
                       FormatCase{12345678.0f, 16, false, 1, "oo"}, FormatCase{-12345678.0f, 16, false, 1, "-oo"},
@@ -83,7 +83,7 @@ TEST_P(DB2StringTable, FormatsDecibelsOfALinearAmplitude)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part13Examples, DB2StringTable,
+    Typical, DB2StringTable,
     ::testing::Values(FormatCase{0.5f, 16, false, 1, "-6.0"}, FormatCase{1.0f, 16, false, 1, "0.0"},
                       FormatCase{0.0f, 16, false, 1, "-oo"}, FormatCase{-1.0f, 16, true, 1, "-oo"},
                       FormatCase{kNaN, 16, false, 1, "-oo"}, FormatCase{2.0f, 16, true, 1, "+6.0"},

@@ -48,7 +48,7 @@ TEST_P(StrncpyTable, PicksLongestFittingAlternativeAndZeroFillsToMaxLen)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part15Examples, StrncpyTable,
+    AlternativeNames, StrncpyTable,
     ::testing::Values(CopyCase{kBypassNames, 30, 0, "Master Bypass"}, CopyCase{kBypassNames, 13, 0, "Master Bypass"},
                       CopyCase{kBypassNames, 12, 0, "Bypass"}, CopyCase{kBypassNames, 8, 0, "Bypass"},
                       CopyCase{kBypassNames, 6, 0, "Bypass"}, CopyCase{kBypassNames, 5, 0, "Byp"},
