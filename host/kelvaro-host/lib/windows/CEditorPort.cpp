@@ -4,85 +4,57 @@
 
 #include <algorithm>
 
-#include "CHostError.h"
+#include "CEditorWindow.h"
 #include "GdiImage.h"
 
-CEditorPort::CEditorPort(CHostProcess& process, EKind kind) : fProcess(process)
+namespace
 {
-    process.Routines().GetViewRect(process.Type(), process.Index(), &fViewRect);
-    fHasView = Width() > 0 && Height() > 0;
-    fWindow = std::make_unique<CHostWindow>(std::max<SInt32>(Width(), 1), std::max<SInt32>(Height(), 1),
-                                            "Kelvaro Host");
-    if (kind == EKind::eWindow)
-        fWindow->Show();
-    fPort.fNativeWindow = fWindow->Handle();
-}
-
-CEditorPort::~CEditorPort()
+std::unique_ptr<GdiImage> Picture(CHostWindow& window, SInt32 width, SInt32 height)
 {
-    Detach();
+    auto picture = std::make_unique<GdiImage>(std::max<SInt32>(width, 1), std::max<SInt32>(height, 1));
+    window.PrintChildren(*picture);
+    return picture;
 }
-
-void CEditorPort::Attach()
-{
-    ThrowOnHostError(fProcess.Routines().SetViewPort(fProcess.Type(), fProcess.Index(),
-                                                     reinterpret_cast<GrafPtr>(&fPort)),
-                     "giving the plug-in its window");
-    fAttached = true;
-}
-
-void CEditorPort::Detach()
-{
-    if (!fAttached)
-        return;
-    fAttached = false;
-    fProcess.Routines().SetViewPort(fProcess.Type(), fProcess.Index(), nullptr);
-}
+} // namespace
 
 ComponentResult CEditorPort::Draw()
 {
     Rect area = fViewRect;
     const ComponentResult result = fProcess.Routines().Draw(fProcess.Type(), fProcess.Index(), &area);
-    fWindow->ProcessMessages();
+    fWindow->Window().ProcessMessages();
     return result;
 }
 
 // The press and release are queued together, so the plug-in's drag loop sees the release.
 ComponentResult CEditorPort::Click(SInt32 x, SInt32 y)
 {
+    const HWND window = fWindow->Window().Handle();
     POINT point{x, y};
-    HWND target = fWindow->Handle();
+    HWND target = window;
     for (HWND child = target; child != nullptr;)
     {
         target = child;
         POINT inChild = point;
-        MapWindowPoints(fWindow->Handle(), target, &inChild, 1);
+        MapWindowPoints(window, target, &inChild, 1);
         child = ChildWindowFromPointEx(target, inChild, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
         child = child != target ? child : nullptr;
     }
-    MapWindowPoints(fWindow->Handle(), target, &point, 1);
+    MapWindowPoints(window, target, &point, 1);
     const LPARAM where = MAKELPARAM(point.x, point.y);
     PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, where);
     PostMessageA(target, WM_LBUTTONUP, 0, where);
-    fWindow->ProcessMessages();
+    fWindow->Window().ProcessMessages();
     return 0;
-}
-
-std::unique_ptr<GdiImage> CEditorPort::Picture() const
-{
-    auto picture = std::make_unique<GdiImage>(std::max<SInt32>(Width(), 1), std::max<SInt32>(Height(), 1));
-    fWindow->PrintChildren(*picture);
-    return picture;
 }
 
 bool CEditorPort::SavePicture(const std::string& path) const
 {
-    return Picture()->savePng(path.c_str());
+    return Picture(fWindow->Window(), Width(), Height())->savePng(path.c_str());
 }
 
 size_t CEditorPort::UnpaintedPixels() const
 {
-    const std::unique_ptr<GdiImage> picture = Picture();
+    const std::unique_ptr<GdiImage> picture = Picture(fWindow->Window(), Width(), Height());
     size_t unpainted = 0;
     for (int32_t y = 0; y < picture->getHeight(); ++y)
     {
@@ -94,5 +66,5 @@ size_t CEditorPort::UnpaintedPixels() const
 
 bool CEditorPort::ServeWindowEvents()
 {
-    return fWindow->ProcessMessages();
+    return fWindow->Window().ProcessMessages();
 }

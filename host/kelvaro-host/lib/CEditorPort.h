@@ -1,22 +1,21 @@
 #pragma once
-// The plug-in window of one process on Windows: a window of the system's of the size the process
-// asks for, its port (the window and its origin, which the plug-in learns from DigiExt.dll)
-// handed to the process. The plug-in's own child window takes its clicks; the host only draws
-// through the routine table.
+// The plug-in window of one process: a window of the platform's of the size the process asks
+// for, its port handed to the process. Drawing goes through the routine table; clicks reach the
+// plug-in as the platform delivers them.
 
 #include <memory>
 #include <string>
 
 #include "CHostProcess.h"
-#include "CHostWindow.h"
-#include "DigiExtPorts.h"
+
+class CEditorWindow;
 
 class CEditorPort
 {
 public:
     enum class EKind
     {
-        ePicture, // hidden: for validation and snapshots
+        ePicture, // never shown: for validation and snapshots
         eWindow   // shown to the user
     };
 
@@ -34,22 +33,20 @@ public:
     SInt32 Height() const { return fViewRect.bottom - fViewRect.top; }
 
     ComponentResult Draw();
-    // A left click at the view's point (x, y), as the system delivers it to the window there.
+    // A left click at the view's point (x, y).
     ComponentResult Click(SInt32 x, SInt32 y);
-    // What the plug-in's windows show, as PNG.
+    // What the plug-in drew, as PNG; pictures only on X11.
     bool SavePicture(const std::string& path) const;
-    // The pixels none of the plug-in's windows painted.
+    // The pixels the plug-in left unpainted; pictures only on X11.
     size_t UnpaintedPixels() const;
-    // Messages go to the windows; false once the user closed the window.
+    // Clicks, exposures and closing go to the plug-in and the host; false once the user closed
+    // the window (or its display is gone).
     bool ServeWindowEvents();
 
 private:
-    std::unique_ptr<GdiImage> Picture() const;
-
     CHostProcess& fProcess;
     Rect fViewRect{};
     bool fHasView = false;
     bool fAttached = false;
-    std::unique_ptr<CHostWindow> fWindow;
-    SDigiExtPort fPort{};
+    std::unique_ptr<CEditorWindow> fWindow;
 };
