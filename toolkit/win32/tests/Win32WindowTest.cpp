@@ -143,6 +143,40 @@ TEST_F(Win32WindowTest, ADragFollowsTheMoveMessagesUntilTheButtonIsReleased)
     drag.close();
 }
 
+// An editor whose idle is the host's and dispatches no window message, as when the host runs the
+// plug-in's idle request: the release arrives while the button's drag loop runs. A loop that waits
+// for someone else to dispatch it is let out after kPatience passes, so the test fails, not hangs.
+struct HostIdleDrag : EditLog
+{
+    static constexpr int32_t kPatience = 20;
+    void doIdleStuff() override
+    {
+        if (++passes == 1)
+            PostMessageW(handle, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        if (passes > kPatience)
+            EditLog::doIdleStuff();
+    }
+    HWND handle = nullptr;
+    int32_t passes = 0;
+};
+
+TEST_F(Win32WindowTest, ADragEndsAtTheReleaseThoughTheHostsIdleDispatchesNothing)
+{
+    ASSERT_TRUE(window->isOpen());
+    HostIdleDrag drag;
+    drag.open(window.get());
+    drag.handle = window->getHandle();
+    frame = new CFrame(CRect(0, 0, 64, 48), window.get(), &drag);
+    CBitmap* faces = makeStripes(20, 40);
+    auto* button = new CKickButton(CRect(0, 0, 20, 20), &drag, 7, 20, faces, CPoint());
+    faces->forget();
+    frame->addView(button);
+    SendMessageW(window->getHandle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(drag.passes, 1) << "the loop did not see the release";
+    EXPECT_EQ(drag.events, (std::vector<std::string>{"begin 7", "value 1.0", "value 0.0", "end 7"}));
+    drag.close();
+}
+
 TEST_F(Win32WindowTest, AWheelTurnReachesTheViewUnderThePointerInWindowCoordinates)
 {
     ASSERT_TRUE(window->isOpen());
