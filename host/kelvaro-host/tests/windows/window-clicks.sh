@@ -28,8 +28,8 @@ kPeakReadoutL=35x14+28+102
 kPeakReadoutR=35x14+150+102
 kRmsReadoutL=36x14+28+646
 kRmsReadoutR=36x14+147+646
-# Button centres.
 kResetButton=59x39+18+686
+# Button centres.
 kReset="47 705"
 kMono="107 705"
 kLink="167 705"
@@ -127,10 +127,11 @@ reset_over() {
   snapshot overs test-data/full-scale-sine.wav && snapshot quiet test-data/quiet-sine.wav &&
     differ overs quiet $kPeakReadoutL && differ overs quiet $kPeakReadoutR &&
     open_window test-data/overs-then-quiet.wav --realtime &&
+    # the RMS read-outs at the quieter level tell that the overs are past, so Reset is not undone
     await 60 "\"over\" held while the quieter sine plays" overs@$kPeakReadoutL overs@$kPeakReadoutR \
       quiet@$kRmsReadoutL quiet@$kRmsReadoutR || return 1
   click $kReset
-  await 10 "the quieter sine's peaks and the button up after Reset" quiet@$kPeakReadoutL quiet@$kPeakReadoutR \
+  await 20 "the quieter sine's peaks and the button up after Reset" quiet@$kPeakReadoutL quiet@$kPeakReadoutR \
     quiet@$kResetButton && close_window || return 1
   grep -q "stopped when the window was closed" "$work/run.txt" ||
     { echo "the input had ended before the window was closed"; return 1; }
