@@ -33,9 +33,20 @@ int32_t CWin32System::buttonsOf(WPARAM keyState)
     return buttons;
 }
 
+// A drag loop asks while the host may own the message loop and dispatch nothing (the plug-in's
+// idle request), so the mouse messages that have arrived are delivered here first: otherwise the
+// release would never be seen and the loop would hold the window for ever.
 int32_t CWin32System::getMouseButtons()
 {
+    deliverMouseMessages();
     return heldButtons | modifiers();
+}
+
+void CWin32System::deliverMouseMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE))
+        DispatchMessageW(&message);
 }
 
 void CWin32System::press(int32_t button, CPoint where)

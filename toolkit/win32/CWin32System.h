@@ -1,6 +1,6 @@
-// The system of a Win32 window: its mouse messages tell which buttons are held and where the
-// pointer is, the keyboard state the modifiers, the system's tick count the time; pending
-// messages are dispatched to their windows.
+// The system of a Win32 window: its mouse messages, delivered when the buttons are asked for,
+// tell which buttons are held and where the pointer is, the keyboard state the modifiers, the
+// system's tick count the time; pending messages are dispatched to their windows.
 #pragma once
 
 #include "CSystem.h"
@@ -28,6 +28,8 @@ public:
     static int32_t modifiers();
 
 private:
+    static void deliverMouseMessages();
+
     int32_t heldButtons = 0;
     CPoint location;
 };

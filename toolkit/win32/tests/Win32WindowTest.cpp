@@ -43,6 +43,19 @@ protected:
         frame->addView(new RecordingView(CRect(32, 0, 64, 48), kBlue));
     }
 
+    // A kick button (tag 7) at (0, 0, 20, 20) in a frame of editor's, pressed at (5, 5): its drag
+    // loop runs until it sees the release.
+    void pressKickButton(EditLog& editor)
+    {
+        editor.open(window.get());
+        frame = new CFrame(CRect(0, 0, 64, 48), window.get(), &editor);
+        CBitmap* faces = makeStripes(20, 40);
+        auto* button = new CKickButton(CRect(0, 0, 20, 20), &editor, 7, 20, faces, CPoint());
+        faces->forget();
+        frame->addView(button);
+        SendMessageW(window->getHandle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    }
+
     void send(UINT message, WPARAM wParam, CPoint where)
     {
         PostMessageW(window->getHandle(), message, wParam, MAKELPARAM(where.h, where.v));
@@ -125,21 +138,43 @@ TEST_F(Win32WindowTest, ADragFollowsTheMoveMessagesUntilTheButtonIsReleased)
 {
     ASSERT_TRUE(window->isOpen());
     ScriptedDrag drag;
-    drag.open(window.get());
     drag.handle = window->getHandle();
     drag.steps = {{WM_MOUSEMOVE, MK_LBUTTON, CPoint(50, 30)}, // out of the button
                   {WM_MOUSEMOVE, MK_LBUTTON, CPoint(10, 10)}, // back in
                   {WM_LBUTTONUP, 0, CPoint(10, 10)}};
-    frame = new CFrame(CRect(0, 0, 64, 48), window.get(), &drag);
-    CBitmap* faces = makeStripes(20, 40);
-    auto* button = new CKickButton(CRect(0, 0, 20, 20), &drag, 7, 20, faces, CPoint());
-    faces->forget();
-    frame->addView(button);
-    SendMessageW(window->getHandle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    pressKickButton(drag);
     EXPECT_EQ(drag.events, (std::vector<std::string>{"begin 7", "value 1.0", "value 0.0", "value 1.0", "value 0.0",
                                                      "end 7"}));
     EXPECT_TRUE(drag.steps.empty());
     EXPECT_EQ(window->getWin32System().getMouseButtons() & kMouseLeft, 0);
+    drag.close();
+}
+
+// An editor whose idle is the host's and dispatches no window message, as when the host runs the
+// plug-in's idle request: the release arrives while the button's drag loop runs. A loop that waits
+// for someone else to dispatch it is let out after kPatience passes, so the test fails, not hangs.
+struct HostIdleDrag : EditLog
+{
+    static constexpr int32_t kPatience = 20;
+    void doIdleStuff() override
+    {
+        if (++passes == 1)
+            PostMessageW(handle, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        if (passes > kPatience)
+            EditLog::doIdleStuff();
+    }
+    HWND handle = nullptr;
+    int32_t passes = 0;
+};
+
+TEST_F(Win32WindowTest, ADragEndsAtTheReleaseThoughTheHostsIdleDispatchesNothing)
+{
+    ASSERT_TRUE(window->isOpen());
+    HostIdleDrag drag;
+    drag.handle = window->getHandle();
+    pressKickButton(drag);
+    EXPECT_EQ(drag.passes, 1) << "the loop did not see the release";
+    EXPECT_EQ(drag.events, (std::vector<std::string>{"begin 7", "value 1.0", "value 0.0", "end 7"}));
     drag.close();
 }
 
