@@ -56,7 +56,7 @@ TEST_F(ReportFormats, JsonEscapesFileNamesAndWritesNullForMissingFigures)
     result.measured = true;
     result.name = "a \"quoted\"\\name\n\xff.wav";
     const std::string json = jsonReport(result);
-    EXPECT_NE(json.find(R"("file":"a \"quoted\"\\name\u000a\ufffd.wav")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("file":"a \"quoted\"\\name\n\ufffd.wav")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("peak_dbfs":null)"), std::string::npos);
     EXPECT_NE(json.find(R"("dr_median_db":null)"), std::string::npos);
 }
@@ -69,10 +69,12 @@ TEST_F(ReportFormats, TraceHasOneLinePerBlockEndingAtTheFinalReadings)
     ASSERT_EQ(result.error, "");
     const std::vector<std::string> rows = lines(readFile(options.tracePath));
     ASSERT_EQ(rows.size(), 88u);
-    EXPECT_EQ(rows[0], "block,m0,m1,m2,m3,m4,m5,m6,m7,m8,m9,m10,m11,m12,m13,m14,m15,m16,m17,m18");
-    EXPECT_EQ(rows[1].substr(0, 2), "0,");
-    EXPECT_EQ(rows[87].substr(0, 3), "86,");
-    const std::vector<float> last = jsonFloats("\"row\":[" + rows[87].substr(3) + "]", "row");
+    EXPECT_EQ(rows[0], "block,time_s,peak_left,peak_right,rms_left,rms_right,rms_hold_left,rms_hold_right,"
+                       "all_time_peak_left,all_time_peak_right,peak_hold_left,peak_hold_right,dr_left,peak_smooth_left,"
+                       "dr_right,peak_smooth_right,dr_combined,peak_smooth_max,silence_left,silence_right,correlation");
+    EXPECT_EQ(rows[1].substr(0, 11), "0,0.011610,") << "each block at its end: 512 frames";
+    EXPECT_EQ(rows[87].substr(0, 12), "86,1.010000,") << "the last, shorter block ends with the file";
+    const std::vector<float> last = jsonFloats("\"row\":[" + rows[87].substr(12) + "]", "row");
     EXPECT_EQ(last, std::vector<float>(result.readings.linear.begin(), result.readings.linear.end()));
 }
 
