@@ -111,6 +111,32 @@ TEST_F(ReportFormats, PlotIsAPictureWithDrawnCurves)
     cairo_surface_destroy(image);
 }
 
+TEST_F(ReportFormats, PlotDrawsTheMomentaryLoudnessAlongTheWholeInput)
+{
+    AnalyzeOptions options;
+    options.plotPath = path("plot.png");
+    ASSERT_EQ(analyseInput(shortFile(), options).error, "");
+    cairo_surface_t* image = cairo_image_surface_create_from_png(options.plotPath.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    const unsigned char* pixels = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    // The momentary loudness line's colour, RGB 153, 77, 191, stored blue first; left of the legend.
+    int columnsWithLine = 0;
+    for (int x = 0; x < 1010; ++x)
+    {
+        bool found = false;
+        for (int y = 0; y < 760 && !found; ++y)
+        {
+            const unsigned char* p = pixels + y * stride + x * 4;
+            found = std::abs(p[0] - 191) < 12 && std::abs(p[1] - 77) < 12 && std::abs(p[2] - 153) < 12;
+        }
+        columnsWithLine += found;
+    }
+    // Where the short-term line lies on it, that one is drawn on top.
+    EXPECT_GT(columnsWithLine, 600) << "the line runs across most of the level panel, not only the legend";
+    cairo_surface_destroy(image);
+}
+
 TEST(DemonstrationProgramme, EachPassageShowsWhatItIsThereFor)
 {
     const AnalysisResult demo = analyseInput("", AnalyzeOptions{});
