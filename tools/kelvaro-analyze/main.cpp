@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace
 {
@@ -98,12 +99,23 @@ int finishStandardOutput(int status)
     return kExitFailure;
 }
 
+// Installed, the bitmaps lie in the share folder beside the program's; run from the build, in the
+// source tree.
+std::string defaultBitmapFolder()
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    const fs::path installed = program.parent_path().parent_path() / "share" / "kelvaro" / "resources";
+    return !ec && fs::exists(installed / "bmp01000.png", ec) ? installed.string() : KELVARO_BITMAP_DIR;
+}
+
 // The window's pictures need its bitmaps; without them it would draw an empty frame.
 bool useBitmapFolder(const AnalyzeOptions& options)
 {
     if (options.snapshotPath.empty() && options.snapshotEverySeconds <= 0)
         return true;
-    const std::string folder = options.resourceDir.empty() ? KELVARO_BITMAP_DIR : options.resourceDir;
+    const std::string folder = options.resourceDir.empty() ? defaultBitmapFolder() : options.resourceDir;
     const std::string problem = checkBitmapFolder(folder);
     if (!problem.empty())
     {
@@ -117,7 +129,7 @@ bool useBitmapFolder(const AnalyzeOptions& options)
 
 int main(int argc, char** argv)
 {
-    const std::string usage = analyzeUsage(KELVARO_BITMAP_DIR);
+    const std::string usage = analyzeUsage(defaultBitmapFolder());
     std::string error;
     const auto options = parseAnalyzeOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (options && !options->help)
