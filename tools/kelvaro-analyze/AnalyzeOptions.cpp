@@ -69,7 +69,8 @@ void defineOptions(CLI::App& app, AnalyzeOptions& options, TypedOptions& typed, 
                    "and the loudness, under a header naming each column with its unit\n"
                    "(- for standard output, which then carries no table)")
         ->type_name("FILE");
-    app.add_flag("--quiet", options.quiet, "print no report, warning or progress; errors still go to stderr");
+    app.add_flag("--quiet", options.quiet,
+                 "print no table, JSON, warning or progress (a --csv - table still);\nerrors still go to stderr");
     app.add_flag("--true-peak", options.truePeak, "measure the true peak per channel (4x oversampled; slower)");
     app.add_option("--trace", options.tracePath,
                    "write every block's time and nineteen meter values as CSV\n(one input only)")

@@ -53,6 +53,11 @@ Cell loudness(double LoudnessSummary::*figure, int decimals)
     };
 }
 
+Cell level(std::array<double, 2> (WholeFileLevels::*figure)() const, size_t channel)
+{
+    return [figure, channel](const AnalysisResult& r) { return number((r.levels.*figure)()[channel]); };
+}
+
 Cell truePeak(size_t channel)
 {
     return [channel](const AnalysisResult& r) {
@@ -80,12 +85,12 @@ const std::vector<Column>& columns()
         {"sample_rate_hz", [](const AnalysisResult& r) { return std::to_string(r.sampleRate); }, true},
         {"channels", [](const AnalysisResult& r) { return std::to_string(r.channels); }, true},
         {"duration_s", [](const AnalysisResult& r) { return number(double(r.frames) / r.sampleRate, 3); }, true},
-        {"sample_peak_left_dbfs", [](const AnalysisResult& r) { return number(r.levels.peakDbfs()[0]); }, true},
-        {"sample_peak_right_dbfs", [](const AnalysisResult& r) { return number(r.levels.peakDbfs()[1]); }, true},
-        {"rms_left_dbfs", [](const AnalysisResult& r) { return number(r.levels.rmsDbfs()[0]); }, true},
-        {"rms_right_dbfs", [](const AnalysisResult& r) { return number(r.levels.rmsDbfs()[1]); }, true},
-        {"rms_left_meter_scale_db", [](const AnalysisResult& r) { return number(r.levels.rmsMeterScaleDb()[0]); }, true},
-        {"rms_right_meter_scale_db", [](const AnalysisResult& r) { return number(r.levels.rmsMeterScaleDb()[1]); }, true},
+        {"sample_peak_left_dbfs", level(&WholeFileLevels::peakDbfs, 0), true},
+        {"sample_peak_right_dbfs", level(&WholeFileLevels::peakDbfs, 1), true},
+        {"rms_left_dbfs", level(&WholeFileLevels::rmsDbfs, 0), true},
+        {"rms_right_dbfs", level(&WholeFileLevels::rmsDbfs, 1), true},
+        {"rms_left_meter_scale_db", level(&WholeFileLevels::rmsMeterScaleDb, 0), true},
+        {"rms_right_meter_scale_db", level(&WholeFileLevels::rmsMeterScaleDb, 1), true},
         {"over", [](const AnalysisResult& r) { return std::string(r.summary.over ? "yes" : "no"); }, true},
         {"dr_min_db", dynamicRange(&FileSummary::rangeMinDb), true},
         {"dr_median_db", dynamicRange(&FileSummary::rangeMedianDb), true},
