@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -9,6 +10,7 @@ namespace
 const char* const kProgram = "kelvaro-host";
 const char* const kCommands[] = {"info", "run", "validate"};
 constexpr size_t kUsageWidth = 100;
+constexpr size_t kCommandColumn = 21; // where the commands' descriptions start in the help
 
 const char* const kDescription =
     "kelvaro-host loads a plug-in bundle as a host does and drives it through its routine table.\n";
@@ -53,7 +55,8 @@ void DefineCommands(CLI::App& app, SHostCommand& command, SCommandLineText& text
         ->type_name("Name=value")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->allow_extra_args(false);
-    AddOptionalText(*run, "--settings", "FILE", command.fSettingsFile, "restore the settings saved in FILE before rendering");
+    AddOptionalText(*run, "--settings", "FILE", command.fSettingsFile,
+                    "restore the settings saved in FILE before rendering");
     AddOptionalText(*run, "--save-settings", "FILE", command.fSaveSettingsFile, "save the settings after rendering");
     AddOptionalText(*run, "--snapshot", "PNG", command.fSnapshot, "save the plug-in window as it looks at the end");
     run->add_flag("--window", command.fWindow,
@@ -121,8 +124,9 @@ std::string Help(const CLI::App& app)
                 synopsis += " " + OptionUsage(option);
         std::string description = command->get_description();
         for (size_t at = description.find('\n'); at != std::string::npos; at = description.find('\n', at + 1))
-            description.insert(at + 1, std::string(21, ' '));
-        commands += "  " + synopsis + std::string(synopsis.size() < 19 ? 19 - synopsis.size() : 1, ' ') + description + "\n";
+            description.insert(at + 1, std::string(kCommandColumn, ' '));
+        const std::string line = "  " + synopsis;
+        commands += line + std::string(kCommandColumn - std::min(line.size(), kCommandColumn - 1), ' ') + description + "\n";
     }
     const CLI::App* run = app.get_subcommand("run");
     CHostHelpFormatter formatter;

@@ -207,7 +207,8 @@ TEST(HostErrors, RunReadsEveryOptionWhereverItStandsTheLastOfARepeatedOneAndEver
     std::string error;
     const std::optional<SHostCommand> command = ParseHostCommand(
         {"run", "b.bundle", "--set", "Mono=on", "--output", "a.wav", "-", "--set", "Link=off", "--output", "b.wav",
-         "--block", "64", "--window", "--realtime", "--settings", "s.kvs", "--save-settings", "t.kvs", "--snapshot", "w.png"},
+         "--block", "64", "--window", "--realtime", "--settings", "s.kvs", "--save-settings", "t.kvs",
+         "--snapshot", "w.png"},
         error);
     ASSERT_TRUE(command) << error;
     EXPECT_EQ(command->fKind, SHostCommand::EKind::eRun);
