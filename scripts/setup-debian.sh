@@ -7,7 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libxcb1-dev fonts-liberation xvfb xauth
-  libsndfile1-dev sox
+  libsndfile1-dev sox libebur128-dev nlohmann-json3-dev libcli11-dev ffmpeg
   hyperfine time
   g++-mingw-w64-x86-64-posix wine wine64 googletest
   lv2-dev liblilv-dev lilv-utils sordi jalv jackd2 xdotool imagemagick

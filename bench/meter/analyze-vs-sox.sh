@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# kelvaro-analyze against `sox FILE -n stats` on the same 10-minute 44.1 kHz stereo float WAV, both
-# reading the file from the page cache. Goal: the analyzer at least 3x faster.
+# kelvaro-analyze against its peers on the same 10-minute 44.1 kHz stereo float WAV, all reading
+# the file from the page cache. Goals: the default run (meter, whole-file levels and loudness) at
+# least 4x faster than `sox FILE -n stats`; the run with --true-peak at least as fast as ffmpeg's
+# loudness filter with true peak.
 # usage: bench/meter/analyze-vs-sox.sh [BUILD_DIR]   (default build/release)
 set -euo pipefail
 
@@ -14,12 +16,15 @@ if [[ ! -f $file ]]; then
     synth 600 pinknoise sine 440 remix 1v0.3,2v0.2 1v0.2,2v0.3 tremolo 0.3 60
 fi
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
-hyperfine -N --warmup 2 --runs "${RUNS:-15}" --export-json "${file%.wav}.json" \
-  "$analyzer $file" "sox $file -n stats"
+hyperfine -N --warmup 1 --runs "${RUNS:-7}" --export-json "${file%.wav}.json" \
+  "$analyzer $file" "sox $file -n stats" \
+  "$analyzer --true-peak $file" "ffmpeg -nostdin -hide_banner -nostats -i $file -af ebur128=peak=true -f null -"
 python3 - "${file%.wav}.json" <<'PY'
 import json, sys
-a, s = json.load(open(sys.argv[1]))["results"]
-print(f"medians: kelvaro-analyze {a['median'] * 1e3:.0f} ms, sox {s['median'] * 1e3:.0f} ms, "
-      f"ratio {s['median'] / a['median']:.2f}x")
+analyzer, sox, true_peak, ffmpeg = (r["median"] for r in json.load(open(sys.argv[1]))["results"])
+print(f"medians: kelvaro-analyze {analyzer * 1e3:.0f} ms, sox stats {sox * 1e3:.0f} ms, "
+      f"ratio {sox / analyzer:.2f}x (goal 4x)")
+print(f"medians: kelvaro-analyze --true-peak {true_peak * 1e3:.0f} ms, ffmpeg ebur128 {ffmpeg * 1e3:.0f} ms, "
+      f"ratio {ffmpeg / true_peak:.2f}x (goal 1x)")
 PY
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"

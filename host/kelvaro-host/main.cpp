@@ -25,7 +25,7 @@ int Execute(const SHostCommand& command)
     case SHostCommand::EKind::eValidate:
         return ValidatePlugIn(command.fBundle, std::cout) ? 0 : 1;
     case SHostCommand::EKind::eHelp:
-        std::cout << kHostUsage << '\n' << kHostHelp;
+        std::cout << HostHelp();
         return 0;
     }
     return 2;
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     const std::optional<SHostCommand> command = ParseHostCommand({argv + 1, argv + argc}, error);
     if (!command)
     {
-        std::cerr << "kelvaro-host: " << error << '\n' << kHostUsage;
+        std::cerr << "kelvaro-host: " << error << '\n' << HostUsage();
         return 2;
     }
     try

@@ -1,6 +1,8 @@
 // Command line of kelvaro-analyze.
 #pragma once
 
+#include "Thresholds.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +14,10 @@ struct AnalyzeOptions
     int32_t block = 512;
     bool mono = false;
     bool json = false;
+    bool truePeak = false;   // oversampled peaks cost more than the rest of the analysis
+    std::string csvPath;     // one row per input; "-": standard output
+    bool quiet = false;      // no report on standard output, no warnings, no progress bar
+    Thresholds thresholds;
     std::string tracePath;
     std::string plotPath;
     std::string snapshotPath;         // the window at the end of the input

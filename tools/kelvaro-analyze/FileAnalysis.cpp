@@ -92,10 +92,12 @@ AnalysisResult analyseInput(const std::string& path, const AnalyzeOptions& optio
     }
     SummaryCollector summary(result.sampleRate, options.block);
     std::vector<BlockObserver*> observers{&summary};
+    LevelCollector levels;
+    LoudnessCollector loudness(result.sampleRate, result.channels, options.truePeak);
     std::optional<TraceWriter> trace;
     if (!options.tracePath.empty())
     {
-        trace.emplace(options.tracePath);
+        trace.emplace(options.tracePath, result.sampleRate);
         if (!trace->error().empty())
         {
             result.error = trace->error();
@@ -103,12 +105,14 @@ AnalysisResult analyseInput(const std::string& path, const AnalyzeOptions& optio
         }
         observers.push_back(&*trace);
     }
-    PlotRecorder plot(double(options.block) / result.sampleRate);
+    PlotRecorder plot(double(options.block) / result.sampleRate, &loudness);
     if (!options.plotPath.empty())
         observers.push_back(&plot);
 
     const bool wantsWindow = !options.snapshotPath.empty() || options.snapshotEverySeconds > 0;
-    MeterRunSettings settings{options.block, options.mono, {}, wantsWindow ? &window : nullptr};
+    MeterRunSettings settings{options.block, options.mono, {}, wantsWindow ? &window : nullptr, {&levels, &loudness}};
+    if (trace)
+        settings.sampleObservers.push_back(&*trace);
     const auto& passageNames = DemoProgramme::passageNames();
     if (path.empty())
         for (size_t i = 1; i <= passageNames.size(); ++i)
@@ -122,6 +126,9 @@ AnalysisResult analyseInput(const std::string& path, const AnalyzeOptions& optio
     result.frames = outcome.frames;
     result.readings = std::move(outcome.final);
     result.summary = summary.summary();
+    result.levels = levels.levels();
+    result.loudness = loudness.summary();
+    result.failedChecks = checkThresholds(options.thresholds, result.summary, result.loudness);
     const std::string stopped = outcome.error.empty() ? "" : stoppedEarly(outcome.error, options);
     result.snapshot = window.finalPicture();
     result.snapshotSeries = window.series();

@@ -4,7 +4,10 @@
 
 #include "AnalyzeOptions.h"
 #include "FileSummary.h"
+#include "LoudnessCollector.h"
 #include "MeterReadings.h"
+#include "ThresholdCheck.h"
+#include "WholeFileLevels.h"
 
 #include <atomic>
 #include <optional>
@@ -20,11 +23,14 @@ struct AnalysisResult
     int32_t block = 0;
     MeterReadings readings;
     FileSummary summary;
+    WholeFileLevels levels;
+    LoudnessSummary loudness;
     // The demonstration programme: the readings at the end of each passage.
     std::vector<std::pair<std::string, MeterReadings>> passages;
     std::string snapshot;                     // the window at the end, when written
     std::vector<std::string> snapshotSeries;  // the window along the input, in order
     std::vector<std::string> warnings;
+    std::vector<ThresholdFailure> failedChecks;
     std::string error; // empty on success
     bool measured = false; // the meter ran: the readings hold, up to the error if there is one
 };

@@ -2,6 +2,14 @@
 
 #include "QVEffect.h"
 
+const std::array<const char*, kMeterTotal> kMeterNames = {
+    "peak_left",          "peak_right",          "rms_left",           "rms_right",
+    "rms_hold_left",      "rms_hold_right",      "all_time_peak_left", "all_time_peak_right",
+    "peak_hold_left",     "peak_hold_right",     "dr_left",            "peak_smooth_left",
+    "dr_right",           "peak_smooth_right",   "dr_combined",        "peak_smooth_max",
+    "silence_left",       "silence_right",       "correlation",
+};
+
 namespace
 {
 constexpr int32_t kReadoutLength = 63;

@@ -10,6 +10,9 @@ class QVEffect;
 
 using MeterValues = std::array<float, kMeterTotal>;
 
+// The meters under the names the trace and the reports give them, by index.
+extern const std::array<const char*, kMeterTotal> kMeterNames;
+
 struct MeterReadings
 {
     MeterValues linear{};

@@ -51,6 +51,8 @@ MeterRunOutcome runMeter(AudioSource& source, const MeterRunSettings& settings,
         if (frames <= 0)
             break;
         countNonFinite(inL.data(), inR.data(), frames, outcome);
+        for (SampleObserver* observer : settings.sampleObservers)
+            observer->onSamples(inL.data(), inR.data(), frames);
         while (outcome.snapshots.size() < settings.snapshotFrames.size() &&
                outcome.frames + frames > settings.snapshotFrames[outcome.snapshots.size()])
             outcome.snapshots.push_back(MeterReadings::of(*effect));

@@ -19,6 +19,14 @@ public:
     virtual void onBlock(int64_t blockIndex, const MeterValues& meters) = 0;
 };
 
+// Sees the input as read, before the meter processes it in place.
+class SampleObserver
+{
+public:
+    virtual ~SampleObserver() = default;
+    virtual void onSamples(const float* left, const float* right, int32_t frames) = 0;
+};
+
 class QVEffect;
 
 // Sees the effect itself, for what only the effect can give (its window).
@@ -39,6 +47,7 @@ struct MeterRunSettings
     // ends at or before each.
     std::vector<int64_t> snapshotFrames;
     EffectObserver* effectObserver = nullptr;
+    std::vector<SampleObserver*> sampleObservers;
 };
 
 struct MeterRunOutcome

@@ -34,6 +34,8 @@ std::vector<Output> outputsOf(const AnalyzeOptions& options)
         outputs.push_back({"--snapshot", "window snapshot", options.snapshotPath, false});
     if (options.snapshotEverySeconds > 0)
         outputs.push_back({"--snapshot-every", "snapshot folder", options.snapshotDir, true});
+    if (!options.csvPath.empty() && options.csvPath != "-")
+        outputs.push_back({"--csv", "CSV table", options.csvPath, false});
     return outputs;
 }
 

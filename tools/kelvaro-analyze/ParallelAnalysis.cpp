@@ -25,7 +25,9 @@ std::vector<AnalysisResult> analyseAll(const std::vector<std::string>& paths, co
 
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t jobs = std::min(paths.size(), options.jobs > 0 ? size_t(options.jobs) : size_t(cores));
-    ProgressBar progress(framesDone, totalFrames);
+    std::optional<ProgressBar> progress;
+    if (!options.quiet)
+        progress.emplace(framesDone, totalFrames);
     std::vector<std::thread> workers;
     for (size_t j = 1; j < jobs; ++j)
         workers.emplace_back(worker);

@@ -36,8 +36,15 @@ const Series kSeries[] = {
     {"peak right", {0.75, 0.15, 0.15}, PlotRecorder::kPeakR, true},
     {"RMS left", {0.35, 0.65, 0.95}, PlotRecorder::kRmsL, true},
     {"RMS right", {0.95, 0.60, 0.25}, PlotRecorder::kRmsR, true},
+    {"momentary (LUFS)", {0.60, 0.30, 0.75}, PlotRecorder::kMomentary, true},
+    {"short-term (LUFS)", {0.25, 0.10, 0.35}, PlotRecorder::kShortTerm, true},
     {"dynamic range L+R", {0.15, 0.55, 0.25}, PlotRecorder::kRangeLR, false},
 };
+
+bool isLoudness(const Series& s)
+{
+    return s.index == PlotRecorder::kMomentary || s.index == PlotRecorder::kShortTerm;
+}
 
 // A tick spacing from 1-2-5 steps that gives about `count` ticks over `span`.
 double niceStep(double span, int count)
@@ -192,11 +199,13 @@ public:
         cairo_stroke(cr);
     }
 
-    void legend()
+    void legend(bool withLoudness)
     {
         double ly = kLevelTop + 10;
         for (const Series& s : kSeries)
         {
+            if (isLoudness(s) && !withLoudness)
+                continue;
             cairo_set_source_rgb(cr, s.colour.r, s.colour.g, s.colour.b);
             cairo_set_line_width(cr, 3);
             cairo_move_to(cr, kLegendX, ly);
@@ -246,14 +255,15 @@ bool PlotRecorder::write(const std::string& path, const std::string& title, cons
     painter.text(kLeft, note.empty() ? 32 : 24, title, 16);
     cairo_set_source_rgb(cr, 0.8, 0.0, 0.0);
     painter.text(kLeft, 44, note, 13);
-    painter.panel(true, "level (dBFS)", kLevelFloorDb, levelTop, kLevelStepDb);
+    painter.panel(true, hasLoudness() ? "level (dBFS), loudness (LUFS)" : "level (dBFS)", kLevelFloorDb, levelTop, kLevelStepDb);
     painter.panel(false, "dynamic range (dB)", 0, rangeTop, rangeTop > 40 ? 10 : 5);
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
     painter.text((kLeft + kRight) / 2, kRangeBottom + 40, duration >= 120 ? "time (min:s)" : "time (s)", 12, 0.5);
     const std::vector<Stretch> columns = painter.columns(*this);
     for (const Series& s : kSeries)
-        painter.series(columns, s);
-    painter.legend();
+        if (!isLoudness(s) || hasLoudness())
+            painter.series(columns, s);
+    painter.legend(hasLoudness());
 
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());

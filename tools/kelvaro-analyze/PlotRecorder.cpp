@@ -11,6 +11,11 @@ float levelDb(float linear)
 {
     return linear > 0.0f ? std::max(PlotRecorder::kSilenceDb, 20.0f * std::log10(linear)) : PlotRecorder::kSilenceDb;
 }
+
+float loudnessDb(double lufs)
+{
+    return std::max(PlotRecorder::kSilenceDb, float(lufs));
+}
 } // namespace
 
 void PlotRecorder::Stretch::add(const Stretch& other)
@@ -24,7 +29,8 @@ void PlotRecorder::Stretch::add(const Stretch& other)
     blocks += other.blocks;
 }
 
-PlotRecorder::PlotRecorder(double secondsPerBlock) : blockSeconds(secondsPerBlock)
+PlotRecorder::PlotRecorder(double secondsPerBlock, const LoudnessCollector* loudness_)
+    : blockSeconds(secondsPerBlock), loudness(loudness_)
 {
     recorded.reserve(kMostStretches);
 }
@@ -33,7 +39,9 @@ void PlotRecorder::onBlock(int64_t, const MeterValues& meters)
 {
     const std::array<float, kSeriesCount> values = {
         levelDb(meters[kMeterPeakL]), levelDb(meters[kMeterPeakR]), levelDb(meters[kMeterRmsL]),
-        levelDb(meters[kMeterRmsR]), float(SummaryCollector::dynamicRangeDb(meters[kMeterDynamicRangeLR]))};
+        levelDb(meters[kMeterRmsR]), float(SummaryCollector::dynamicRangeDb(meters[kMeterDynamicRangeLR])),
+        loudness ? loudnessDb(loudness->momentaryLufs()) : kSilenceDb,
+        loudness ? loudnessDb(loudness->shortTermLufs()) : kSilenceDb};
     Stretch& stretch = openStretch();
     for (size_t i = 0; i < values.size(); ++i)
     {

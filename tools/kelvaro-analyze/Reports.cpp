@@ -1,6 +1,8 @@
 #include "Reports.h"
 
-#include "JsonWriter.h"
+#include "Decibels.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdio>
@@ -26,7 +28,7 @@ const NamedReadout kReadouts[] = {
 
 double peakDbfs(const FileSummary& summary)
 {
-    return summary.highestPeak > 0 ? 20.0 * std::log10(double(summary.highestPeak)) : -INFINITY;
+    return decibels(summary.highestPeak);
 }
 
 std::string format(const char* pattern, auto... values)
@@ -66,6 +68,36 @@ std::string summaryLine(const FileSummary& summary)
                          summary.rangeMinDb, summary.rangeMedianDb, summary.rangeMaxDb,
                          static_cast<long long>(summary.rangeBlocks));
 }
+std::string decibelText(double db, int decimals = 2)
+{
+    return std::isfinite(db) ? format("%.*f", decimals, db) : std::string(db > 0 ? "+oo" : "-oo");
+}
+
+std::string channelRow(const char* label, const std::array<double, 2>& db, const char* unit)
+{
+    return format("  %-18s %8s %8s  %s\n", label, decibelText(db[0]).c_str(), decibelText(db[1]).c_str(), unit);
+}
+
+// The whole input's levels and loudness, beside the readings at its end.
+std::string wholeFileLines(const AnalysisResult& r)
+{
+    const WholeFileLevels& levels = r.levels;
+    std::string out = format("  %-18s %8s %8s\n", "whole file", "left", "right");
+    out += channelRow("sample peak", levels.peakDbfs(), "dBFS");
+    out += channelRow("RMS", levels.rmsDbfs(), "dBFS");
+    out += channelRow("RMS, meter scale", levels.rmsMeterScaleDb(), "dB (RMS + 3.01 dB, as the meter reads)");
+    const LoudnessSummary& l = r.loudness;
+    if (!l.measured)
+        return out + "  loudness           not measured at this sample rate\n";
+    if (l.truePeakMeasured)
+        out += channelRow("true peak", {decibels(l.truePeak[0]), decibels(l.truePeak[1])}, "dBTP");
+    out += format("  %-18s %s LUFS integrated, %.1f LU range\n", "loudness",
+                  decibelText(l.integratedLufs, 1).c_str(), l.rangeLu);
+    return out + format("  %-18s %s LUFS momentary, %s LUFS short-term (highest)\n", "",
+                        decibelText(l.maxMomentaryLufs, 1).c_str(),
+                        decibelText(l.maxShortTermLufs, 1).c_str());
+}
+
 // Names the window pictures written; a long series by its first and last.
 std::string snapshotLines(const AnalysisResult& r)
 {
@@ -102,69 +134,98 @@ std::string textReport(const AnalysisResult& r)
     out += format("  %-16s %8s\n\n", "correlation", t[kMeterCorrelation].c_str());
     if (!r.passages.empty())
         out += passageTable(r);
-    out += "  summary\n" + summaryLine(r.summary);
+    out += "  summary\n" + summaryLine(r.summary) + "\n" + wholeFileLines(r);
+    for (const ThresholdFailure& failure : r.failedChecks)
+        out += "  failed check: " + failure.reason + "\n";
     const std::string snapshots = snapshotLines(r);
     return snapshots.empty() ? out : out + "\n" + snapshots;
 }
 
 namespace
 {
-JsonWriter& warningsAndError(JsonWriter& json, const AnalysisResult& r)
+using Json = nlohmann::ordered_json;
+
+Json pair(const std::array<double, 2>& values)
 {
-    json.beginArray("warnings");
-    for (const std::string& warning : r.warnings)
-        json.element(warning);
-    json.endArray();
-    return r.error.empty() ? json.null("error") : json.field("error", r.error);
+    return Json::array({values[0], values[1]});
+}
+
+Json loudnessObject(const LoudnessSummary& l)
+{
+    if (!l.measured)
+        return nullptr;
+    return {{"integrated_lufs", l.integratedLufs},
+            {"range_lu", l.rangeLu},
+            {"max_momentary_lufs", l.maxMomentaryLufs},
+            {"max_short_term_lufs", l.maxShortTermLufs},
+            {"true_peak_dbtp", l.truePeakMeasured ? pair({decibels(l.truePeak[0]), decibels(l.truePeak[1])}) : nullptr}};
+}
+
+Json readoutsOf(const MeterReadings& readings, bool withHolds)
+{
+    Json readouts = Json::object();
+    for (const NamedReadout& readout : kReadouts)
+        readouts[readout.key] = readings.texts[size_t(readout.meter)];
+    for (const NamedReadout& readout : kHolds)
+        if (withHolds)
+            readouts[readout.key] = readings.texts[size_t(readout.meter)];
+    return readouts;
+}
+
+void addWarningsAndError(Json& json, const AnalysisResult& r)
+{
+    json["warnings"] = r.warnings;
+    json["error"] = r.error.empty() ? Json(nullptr) : Json(r.error);
+}
+
+// Invalid UTF-8 in a file name becomes U+FFFD, and everything outside ASCII is escaped, so that
+// the line is valid JSON whatever the name holds.
+std::string oneLine(const Json& json)
+{
+    return json.dump(-1, ' ', true, Json::error_handler_t::replace);
 }
 } // namespace
 
 std::string jsonReport(const AnalysisResult& r)
 {
-    JsonWriter json;
-    json.beginObject().field("file", r.name);
+    Json json = {{"file", r.name}};
     if (!r.measured)
-        return warningsAndError(json, r).endObject().text();
+    {
+        addWarningsAndError(json, r);
+        return oneLine(json);
+    }
     const FileSummary& s = r.summary;
     const bool measured = s.rangeBlocks > 0;
-    json.field("sample_rate", int64_t(r.sampleRate))
-        .field("channels", int64_t(r.channels))
-        .field("frames", r.frames)
-        .field("block", int64_t(r.block));
-    json.beginArray("meters");
-    for (float v : r.readings.linear)
-        json.element(double(v));
-    json.endArray().beginArray("positions");
-    for (float v : r.readings.positions)
-        json.element(double(v));
-    json.endArray().beginObject("readouts");
-    for (const NamedReadout& readout : kReadouts)
-        json.field(readout.key, r.readings.texts[size_t(readout.meter)]);
-    json.endObject()
-        .beginObject("summary")
-        .field("peak_dbfs", peakDbfs(s))
-        .field("over", s.over)
-        .field("dr_blocks", s.rangeBlocks)
-        .field("dr_min_db", measured ? s.rangeMinDb : NAN)
-        .field("dr_median_db", measured ? s.rangeMedianDb : NAN)
-        .field("dr_max_db", measured ? s.rangeMaxDb : NAN)
-        .endObject();
-    json.beginArray("passages");
+    json["sample_rate"] = r.sampleRate;
+    json["channels"] = r.channels;
+    json["frames"] = r.frames;
+    json["block"] = r.block;
+    json["meters"] = Json(std::vector<double>(r.readings.linear.begin(), r.readings.linear.end()));
+    json["positions"] = Json(std::vector<double>(r.readings.positions.begin(), r.readings.positions.end()));
+    json["readouts"] = readoutsOf(r.readings, false);
+    json["summary"] = {{"peak_dbfs", peakDbfs(s)},
+                       {"over", s.over},
+                       {"dr_blocks", s.rangeBlocks},
+                       {"dr_min_db", measured ? s.rangeMinDb : NAN},
+                       {"dr_median_db", measured ? s.rangeMedianDb : NAN},
+                       {"dr_max_db", measured ? s.rangeMaxDb : NAN}};
+    json["levels"] = {{"peak_dbfs", pair(r.levels.peakDbfs())},
+                      {"rms_dbfs", pair(r.levels.rmsDbfs())},
+                      {"rms_meter_scale_db", pair(r.levels.rmsMeterScaleDb())}};
+    json["loudness"] = loudnessObject(r.loudness);
+    json["passages"] = Json::array();
     for (const auto& [name, readings] : r.passages)
     {
-        json.beginObject().field("name", name);
-        for (const NamedReadout& readout : kReadouts)
-            json.field(readout.key, readings.texts[size_t(readout.meter)]);
-        for (const NamedReadout& readout : kHolds)
-            json.field(readout.key, readings.texts[size_t(readout.meter)]);
-        json.endObject();
+        Json passage = {{"name", name}};
+        passage.update(readoutsOf(readings, true));
+        json["passages"].push_back(passage);
     }
-    json.endArray();
     if (!r.snapshot.empty())
-        json.field("snapshot", r.snapshot);
-    json.beginArray("snapshot_series");
-    for (const std::string& path : r.snapshotSeries)
-        json.element(path);
-    json.endArray();
-    return warningsAndError(json, r).endObject().text();
+        json["snapshot"] = r.snapshot;
+    json["snapshot_series"] = r.snapshotSeries;
+    json["failed_checks"] = Json::array();
+    for (const ThresholdFailure& failure : r.failedChecks)
+        json["failed_checks"].push_back(failure.reason);
+    addWarningsAndError(json, r);
+    return oneLine(json);
 }

@@ -3,16 +3,17 @@
 #include <cerrno>
 #include <cstring>
 
-TraceWriter::TraceWriter(const std::string& path_) : path(path_), file(std::fopen(path_.c_str(), "w"))
+TraceWriter::TraceWriter(const std::string& path_, int32_t sampleRate_)
+    : path(path_), file(std::fopen(path_.c_str(), "w")), sampleRate(sampleRate_)
 {
     if (file == nullptr)
     {
         failure = "cannot write trace " + path + ": " + std::strerror(errno);
         return;
     }
-    std::fputs("block", file);
-    for (int32_t index = 0; index < kMeterTotal; ++index)
-        std::fprintf(file, ",m%d", int(index));
+    std::fputs("block,time_s", file);
+    for (const char* name : kMeterNames)
+        std::fprintf(file, ",%s", name);
     std::fputc('\n', file);
 }
 
@@ -22,11 +23,16 @@ TraceWriter::~TraceWriter()
         std::fclose(file);
 }
 
+void TraceWriter::onSamples(const float*, const float*, int32_t count)
+{
+    frames += count;
+}
+
 void TraceWriter::onBlock(int64_t blockIndex, const MeterValues& meters)
 {
     if (file == nullptr)
         return;
-    std::fprintf(file, "%lld", static_cast<long long>(blockIndex));
+    std::fprintf(file, "%lld,%.6f", static_cast<long long>(blockIndex), double(frames) / sampleRate);
     for (float value : meters)
         std::fprintf(file, ",%.9g", double(value));
     std::fputc('\n', file);

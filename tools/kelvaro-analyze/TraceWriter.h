@@ -1,4 +1,5 @@
-// --trace: one CSV line per block with the nineteen meter values.
+// --trace: one CSV line per block: its number, the time at its end and the nineteen meter values
+// as they stand after it.
 #pragma once
 
 #include "MeterRun.h"
@@ -6,15 +7,17 @@
 #include <cstdio>
 #include <string>
 
-class TraceWriter : public BlockObserver
+class TraceWriter : public BlockObserver, public SampleObserver
 {
 public:
     // Check error() after construction: the file may not open.
-    explicit TraceWriter(const std::string& path);
+    TraceWriter(const std::string& path, int32_t sampleRate);
     ~TraceWriter() override;
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
 
+    // Counts the frames, so that the time is exact also for a last, shorter block.
+    void onSamples(const float* left, const float* right, int32_t frames) override;
     void onBlock(int64_t blockIndex, const MeterValues& meters) override;
     // Flushes and closes; false with the reason in error() when anything failed to reach the file.
     bool finish();
@@ -23,5 +26,7 @@ public:
 private:
     std::string path;
     std::FILE* file = nullptr;
+    double sampleRate;
+    int64_t frames = 0;
     std::string failure;
 };

@@ -1,40 +1,143 @@
 #include "HostCommand.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <cstdlib>
-
-const char* const kHostUsage =
-    "usage: kelvaro-host info BUNDLE\n"
-    "       kelvaro-host run BUNDLE [FILE] [--output OUT] [--block N] [--set Name=value]...\n"
-    "                    [--settings FILE] [--save-settings FILE] [--snapshot PNG] [--window] [--realtime]\n"
-    "       kelvaro-host validate BUNDLE\n"
-    "       kelvaro-host --help\n";
-
-const char* const kHostHelp =
-    "kelvaro-host loads a plug-in bundle as a host does and drives it through its routine table.\n"
-    "\n"
-    "  info BUNDLE        the maker, the plug-in, its types and their controls\n"
-    "  run BUNDLE [FILE]  plays FILE (any format the sound file library reads; without FILE, the\n"
-    "                     demonstration programme) through the stereo type and prints the controls,\n"
-    "                     the blocks rendered and the render load\n"
-    "  validate BUNDLE    checks the module as a host relies on it; exit status 1 when a check fails\n"
-    "\n"
-    "run options:\n"
-    "  --output OUT           write the processed audio to OUT (32-bit float WAV); OUT is replaced\n"
-    "                         only when the run succeeds\n"
-    "  --block N              render blocks of N samples (default 512)\n"
-    "  --set Name=value       change a control as a user would: a step's text, or a position from 0\n"
-    "                         to 1 for a continuous control (may be repeated)\n"
-    "  --settings FILE        restore the settings saved in FILE before rendering\n"
-    "  --save-settings FILE   save the settings after rendering\n"
-    "  --snapshot PNG         save the plug-in window as it looks at the end\n"
-    "  --window               show the plug-in window while the audio plays and until it is closed;\n"
-    "                         closing it earlier stops the run\n"
-    "  --realtime             render at the pace of a sound card instead of as fast as possible\n"
-    "\n"
-    "Exit status: 0 done, 1 the plug-in or a file failed, 2 usage error.\n";
 
 namespace
 {
+const char* const kProgram = "kelvaro-host";
+const char* const kCommands[] = {"info", "run", "validate"};
+constexpr size_t kUsageWidth = 100;
+constexpr size_t kCommandColumn = 21; // where the commands' descriptions start in the help
+
+const char* const kDescription =
+    "kelvaro-host loads a plug-in bundle as a host does and drives it through its routine table.\n";
+const char* const kExitStatus = "Exit status: 0 done, 1 the plug-in or a file failed, 2 usage error.\n";
+
+// The command line as typed, checked once it is parsed so that each refusal says what is wrong.
+struct SCommandLineText
+{
+    std::string fBlock;
+    std::vector<std::string> fSettings;
+};
+
+void AddOptionalText(CLI::App& command, const char* name, const char* typeName, std::optional<std::string>& target,
+                     const char* description)
+{
+    command.add_option_function<std::string>(name, [&target](const std::string& value) { target = value; }, description)
+        ->type_name(typeName);
+}
+
+// The three commands and their options; the help and the usage are generated from them.
+void DefineCommands(CLI::App& app, SHostCommand& command, SCommandLineText& text)
+{
+    app.set_help_flag();
+    CLI::App* info = app.add_subcommand("info", "the maker, the plug-in, its types and their controls");
+    CLI::App* run = app.add_subcommand("run",
+                                       "plays FILE (any format the sound file library reads; without FILE, the\n"
+                                       "demonstration programme) through the stereo type and prints the controls,\n"
+                                       "the blocks rendered and the render load");
+    CLI::App* validate =
+        app.add_subcommand("validate", "checks the module as a host relies on it; exit status 1 when a check fails");
+    for (CLI::App* each : {info, run, validate})
+        each->add_option("BUNDLE", command.fBundle)->required();
+    run->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    AddOptionalText(*run, "FILE", "FILE", command.fInput, "the audio to play");
+    AddOptionalText(*run, "--output", "OUT", command.fOutput,
+                    "write the processed audio to OUT (32-bit float WAV); OUT is replaced\n"
+                    "only when the run succeeds");
+    run->add_option("--block", text.fBlock, "render blocks of N samples (default 512)")->type_name("N");
+    run->add_option("--set", text.fSettings,
+                    "change a control as a user would: a step's text, or a position from 0\n"
+                    "to 1 for a continuous control (may be repeated)")
+        ->type_name("Name=value")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->allow_extra_args(false);
+    AddOptionalText(*run, "--settings", "FILE", command.fSettingsFile,
+                    "restore the settings saved in FILE before rendering");
+    AddOptionalText(*run, "--save-settings", "FILE", command.fSaveSettingsFile, "save the settings after rendering");
+    AddOptionalText(*run, "--snapshot", "PNG", command.fSnapshot, "save the plug-in window as it looks at the end");
+    run->add_flag("--window", command.fWindow,
+                  "show the plug-in window while the audio plays and until it is closed;\n"
+                  "closing it earlier stops the run");
+    run->add_flag("--realtime", command.fRealTime, "render at the pace of a sound card instead of as fast as possible");
+}
+
+// An option's value name, with its space; none for a switch.
+std::string ValueName(const CLI::Option* option)
+{
+    return option->get_type_size() == 0 || option->get_type_name().empty() ? "" : " " + option->get_type_name();
+}
+
+std::string OptionUsage(const CLI::Option* option)
+{
+    const std::string value = ValueName(option);
+    if (option->get_positional())
+        return option->get_required() ? option->get_name() : "[" + option->get_name() + "]";
+    const std::string repeat = option->get_multi_option_policy() == CLI::MultiOptionPolicy::TakeAll ? "..." : "";
+    return "[" + option->get_name() + value + "]" + repeat;
+}
+
+// One usage line per command, its words wrapped under the command's name.
+std::string CommandUsage(const CLI::App& command, bool first)
+{
+    const std::string lead = std::string(first ? "usage: " : "       ") + kProgram + " ";
+    std::string usage = lead + command.get_name();
+    size_t lineStart = 0;
+    for (const CLI::Option* option : command.get_options())
+    {
+        const std::string word = OptionUsage(option);
+        if (usage.size() - lineStart + word.size() + 1 > kUsageWidth)
+        {
+            lineStart = usage.size() + 1;
+            usage += "\n" + std::string(lead.size() + command.get_name().size(), ' ');
+        }
+        usage += " " + word;
+    }
+    return usage + "\n";
+}
+
+class CHostHelpFormatter : public CLI::Formatter
+{
+public:
+    std::string make_option_opts(const CLI::Option* option) const override { return ValueName(option); }
+};
+
+std::string Usage(const CLI::App& app)
+{
+    std::string usage;
+    for (const CLI::App* command : app.get_subcommands({}))
+        usage += CommandUsage(*command, usage.empty());
+    return usage + "       " + kProgram + " --help\n";
+}
+
+std::string Help(const CLI::App& app)
+{
+    std::string commands = "\n";
+    for (const CLI::App* command : app.get_subcommands({}))
+    {
+        std::string synopsis = command->get_name();
+        for (const CLI::Option* option : command->get_options())
+            if (option->get_positional())
+                synopsis += " " + OptionUsage(option);
+        std::string description = command->get_description();
+        for (size_t at = description.find('\n'); at != std::string::npos; at = description.find('\n', at + 1))
+            description.insert(at + 1, std::string(kCommandColumn, ' '));
+        const std::string line = "  " + synopsis;
+        commands += line + std::string(kCommandColumn - std::min(line.size(), kCommandColumn - 1), ' ') + description + "\n";
+    }
+    const CLI::App* run = app.get_subcommand("run");
+    CHostHelpFormatter formatter;
+    formatter.column_width(25);
+    std::string runOptions;
+    for (const CLI::Option* option : run->get_options())
+        if (!option->get_positional())
+            runOptions += formatter.make_option(option, false);
+    return kDescription + commands + "\nrun options:\n" + runOptions + "\n" + kExitStatus;
+}
+
 bool ParseBlock(const std::string& text, SInt32& block)
 {
     char* end = nullptr;
@@ -50,68 +153,6 @@ bool IsOption(const std::string& argument)
     return argument.size() > 1 && argument[0] == '-';  // "-" alone is standard input
 }
 
-bool TakesNoValue(const std::string& option)
-{
-    return option == "--window" || option == "--realtime";
-}
-
-bool TakesAValue(const std::string& option)
-{
-    for (const char* known : {"--output", "--block", "--set", "--settings", "--save-settings", "--snapshot"})
-        if (option == known)
-            return true;
-    return false;
-}
-
-bool SetValue(const std::string& option, const std::string& value, SHostCommand& command, std::string& error)
-{
-    if (option == "--output")
-        command.fOutput = value;
-    else if (option == "--settings")
-        command.fSettingsFile = value;
-    else if (option == "--save-settings")
-        command.fSaveSettingsFile = value;
-    else if (option == "--snapshot")
-        command.fSnapshot = value;
-    else if (option == "--block")
-    {
-        if (!ParseBlock(value, command.fBlock))
-            error = "--block needs a positive number of samples";
-    }
-    else
-    {
-        const size_t equals = value.find('=');
-        if (equals == std::string::npos || equals == 0)
-            error = "--set needs Name=value";
-        else
-            command.fSettings.emplace_back(value.substr(0, equals), value.substr(equals + 1));
-    }
-    return error.empty();
-}
-
-// One run option, with its value taken from the next argument where it has one.
-bool ParseRunOption(const std::vector<std::string>& arguments, size_t& index, SHostCommand& command,
-                    std::string& error)
-{
-    const std::string& option = arguments[index];
-    if (TakesNoValue(option))
-    {
-        (option == "--window" ? command.fWindow : command.fRealTime) = true;
-        return true;
-    }
-    if (!TakesAValue(option))
-    {
-        error = "unknown option " + option;
-        return false;
-    }
-    if (index + 1 >= arguments.size())
-    {
-        error = option + " needs a value";
-        return false;
-    }
-    return SetValue(option, arguments[++index], command, error);
-}
-
 bool AsksForHelp(const std::vector<std::string>& arguments)
 {
     for (const std::string& argument : arguments)
@@ -119,7 +160,80 @@ bool AsksForHelp(const std::vector<std::string>& arguments)
             return true;
     return false;
 }
+
+// What the command line must look like before its options are read: a command, then a bundle.
+std::string CheckShape(const std::vector<std::string>& arguments)
+{
+    if (!arguments.empty() && IsOption(arguments[0]))
+        return "unknown option " + arguments[0];
+    if (arguments.size() < 2)
+        return "a command and a bundle are needed";
+    if (IsOption(arguments[1]))
+        return "the bundle comes before the options";
+    for (const char* known : kCommands)
+        if (arguments[0] == known)
+            return "";
+    return "unknown command " + arguments[0];
+}
+
+// The parser's refusal, in this program's words.
+std::string Describe(const CLI::ParseError& failure, const CLI::App& app, const std::string& kind)
+{
+    const std::vector<std::string> extras = app.remaining(true);
+    if (dynamic_cast<const CLI::ExtrasError*>(&failure) != nullptr && !extras.empty())
+    {
+        const bool runs = kind == "run";
+        if (IsOption(extras.front()))
+            return "unknown option " + extras.front() + (runs ? "" : " for " + kind);
+        return runs ? "only one input file" : kind + " takes only a bundle";
+    }
+    const std::string what = failure.what();
+    const size_t colon = what.find(':');
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&failure) != nullptr && colon != std::string::npos)
+        return what.substr(0, colon) + " needs a value";
+    return what;
+}
+
+bool ReadText(const SCommandLineText& text, SHostCommand& command, std::string& error)
+{
+    if (!text.fBlock.empty() && !ParseBlock(text.fBlock, command.fBlock))
+        error = "--block needs a positive number of samples";
+    for (const std::string& setting : text.fSettings)
+    {
+        const size_t equals = setting.find('=');
+        if (equals == std::string::npos || equals == 0)
+            error = "--set needs Name=value";
+        else
+            command.fSettings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
+    }
+    return error.empty();
+}
+
+SHostCommand::EKind KindOf(const std::string& name)
+{
+    return name == "info" ? SHostCommand::EKind::eInfo
+           : name == "run" ? SHostCommand::EKind::eRun
+                           : SHostCommand::EKind::eValidate;
+}
 } // namespace
+
+std::string HostUsage()
+{
+    CLI::App app("", kProgram);
+    SHostCommand command;
+    SCommandLineText text;
+    DefineCommands(app, command, text);
+    return Usage(app);
+}
+
+std::string HostHelp()
+{
+    CLI::App app("", kProgram);
+    SHostCommand command;
+    SCommandLineText text;
+    DefineCommands(app, command, text);
+    return Usage(app) + "\n" + Help(app);
+}
 
 std::optional<SHostCommand> ParseHostCommand(const std::vector<std::string>& arguments, std::string& error)
 {
@@ -129,51 +243,24 @@ std::optional<SHostCommand> ParseHostCommand(const std::vector<std::string>& arg
         command.fKind = SHostCommand::EKind::eHelp;
         return command;
     }
-    if (!arguments.empty() && IsOption(arguments[0]))
+    error = CheckShape(arguments);
+    if (!error.empty())
+        return std::nullopt;
+    CLI::App app("", kProgram);
+    SCommandLineText text;
+    DefineCommands(app, command, text);
+    try
     {
-        error = "unknown option " + arguments[0];
+        // CLI11 takes the arguments last first.
+        app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
+    }
+    catch (const CLI::ParseError& failure)
+    {
+        error = Describe(failure, app, arguments[0]);
         return std::nullopt;
     }
-    if (arguments.size() < 2)
-    {
-        error = "a command and a bundle are needed";
+    command.fKind = KindOf(arguments[0]);
+    if (!ReadText(text, command, error))
         return std::nullopt;
-    }
-    if (IsOption(arguments[1]))
-    {
-        error = "the bundle comes before the options";
-        return std::nullopt;
-    }
-    command.fBundle = arguments[1];
-    const std::string& kind = arguments[0];
-    if (kind == "info" || kind == "validate")
-    {
-        command.fKind = kind == "info" ? SHostCommand::EKind::eInfo : SHostCommand::EKind::eValidate;
-        if (arguments.size() == 2)
-            return command;
-        error = IsOption(arguments[2]) ? "unknown option " + arguments[2] + " for " + kind : kind + " takes only a bundle";
-        return std::nullopt;
-    }
-    if (kind != "run")
-    {
-        error = "unknown command " + kind;
-        return std::nullopt;
-    }
-    command.fKind = SHostCommand::EKind::eRun;
-    for (size_t index = 2; index < arguments.size(); ++index)
-    {
-        if (IsOption(arguments[index]))
-        {
-            if (!ParseRunOption(arguments, index, command, error))
-                return std::nullopt;
-        }
-        else if (!command.fInput)
-            command.fInput = arguments[index];
-        else
-        {
-            error = "only one input file";
-            return std::nullopt;
-        }
-    }
     return command;
 }

@@ -33,6 +33,7 @@ struct SHostCommand
 
 // nullopt with the reason in error for a command line that does not follow the usage.
 std::optional<SHostCommand> ParseHostCommand(const std::vector<std::string>& arguments, std::string& error);
-extern const char* const kHostUsage;
+// The usage lines, shown with a usage error.
+std::string HostUsage();
 // The usage with what each command and option does, for --help.
-extern const char* const kHostHelp;
+std::string HostHelp();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "HostCommand.h"
 #include "HostProgram.h"
 
 namespace
@@ -199,4 +200,25 @@ TEST(HostErrors, AWaveFileCutShortOfItsHeaderFails)
         EXPECT_NE(outcome.fError.find("its header gives 1.00 s"), std::string::npos) << outcome.fError;
     }
     EXPECT_EQ(RunHost({"run", KELVARO_PASSTHROUGH_BUNDLE, folder / "whole.wav"}).fExitStatus, 0);
+}
+
+TEST(HostErrors, RunReadsEveryOptionWhereverItStandsTheLastOfARepeatedOneAndEverySettingInOrder)
+{
+    std::string error;
+    const std::optional<SHostCommand> command = ParseHostCommand(
+        {"run", "b.bundle", "--set", "Mono=on", "--output", "a.wav", "-", "--set", "Link=off", "--output", "b.wav",
+         "--block", "64", "--window", "--realtime", "--settings", "s.kvs", "--save-settings", "t.kvs",
+         "--snapshot", "w.png"},
+        error);
+    ASSERT_TRUE(command) << error;
+    EXPECT_EQ(command->fKind, SHostCommand::EKind::eRun);
+    EXPECT_EQ(command->fBundle, "b.bundle");
+    EXPECT_EQ(command->fInput, "-") << "standard input is a file, not an option";
+    EXPECT_EQ(command->fOutput, "b.wav");
+    EXPECT_EQ(command->fSettings, (std::vector<std::pair<std::string, std::string>>{{"Mono", "on"}, {"Link", "off"}}));
+    EXPECT_EQ(command->fBlock, 64);
+    EXPECT_TRUE(command->fWindow && command->fRealTime);
+    EXPECT_EQ(command->fSettingsFile, "s.kvs");
+    EXPECT_EQ(command->fSaveSettingsFile, "t.kvs");
+    EXPECT_EQ(command->fSnapshot, "w.png");
 }

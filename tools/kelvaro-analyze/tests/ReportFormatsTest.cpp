@@ -56,7 +56,7 @@ TEST_F(ReportFormats, JsonEscapesFileNamesAndWritesNullForMissingFigures)
     result.measured = true;
     result.name = "a \"quoted\"\\name\n\xff.wav";
     const std::string json = jsonReport(result);
-    EXPECT_NE(json.find(R"("file":"a \"quoted\"\\name\u000a\ufffd.wav")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("file":"a \"quoted\"\\name\n\ufffd.wav")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("peak_dbfs":null)"), std::string::npos);
     EXPECT_NE(json.find(R"("dr_median_db":null)"), std::string::npos);
 }
@@ -69,10 +69,12 @@ TEST_F(ReportFormats, TraceHasOneLinePerBlockEndingAtTheFinalReadings)
     ASSERT_EQ(result.error, "");
     const std::vector<std::string> rows = lines(readFile(options.tracePath));
     ASSERT_EQ(rows.size(), 88u);
-    EXPECT_EQ(rows[0], "block,m0,m1,m2,m3,m4,m5,m6,m7,m8,m9,m10,m11,m12,m13,m14,m15,m16,m17,m18");
-    EXPECT_EQ(rows[1].substr(0, 2), "0,");
-    EXPECT_EQ(rows[87].substr(0, 3), "86,");
-    const std::vector<float> last = jsonFloats("\"row\":[" + rows[87].substr(3) + "]", "row");
+    EXPECT_EQ(rows[0], "block,time_s,peak_left,peak_right,rms_left,rms_right,rms_hold_left,rms_hold_right,"
+                       "all_time_peak_left,all_time_peak_right,peak_hold_left,peak_hold_right,dr_left,peak_smooth_left,"
+                       "dr_right,peak_smooth_right,dr_combined,peak_smooth_max,silence_left,silence_right,correlation");
+    EXPECT_EQ(rows[1].substr(0, 11), "0,0.011610,") << "each block at its end: 512 frames";
+    EXPECT_EQ(rows[87].substr(0, 12), "86,1.010000,") << "the last, shorter block ends with the file";
+    const std::vector<float> last = jsonFloats("\"row\":[" + rows[87].substr(12) + "]", "row");
     EXPECT_EQ(last, std::vector<float>(result.readings.linear.begin(), result.readings.linear.end()));
 }
 
@@ -106,6 +108,32 @@ TEST_F(ReportFormats, PlotIsAPictureWithDrawnCurves)
             coloured += std::abs(int(p[0]) - int(p[2])) > 60; // blue, red, orange or green, not grey
         }
     EXPECT_GT(coloured, 2000);
+    cairo_surface_destroy(image);
+}
+
+TEST_F(ReportFormats, PlotDrawsTheMomentaryLoudnessAlongTheWholeInput)
+{
+    AnalyzeOptions options;
+    options.plotPath = path("plot.png");
+    ASSERT_EQ(analyseInput(shortFile(), options).error, "");
+    cairo_surface_t* image = cairo_image_surface_create_from_png(options.plotPath.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    const unsigned char* pixels = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    // The momentary loudness line's colour, RGB 153, 77, 191, stored blue first; left of the legend.
+    int columnsWithLine = 0;
+    for (int x = 0; x < 1010; ++x)
+    {
+        bool found = false;
+        for (int y = 0; y < 760 && !found; ++y)
+        {
+            const unsigned char* p = pixels + y * stride + x * 4;
+            found = std::abs(p[0] - 191) < 12 && std::abs(p[1] - 77) < 12 && std::abs(p[2] - 153) < 12;
+        }
+        columnsWithLine += found;
+    }
+    // Where the short-term line lies on it, that one is drawn on top.
+    EXPECT_GT(columnsWithLine, 600) << "the line runs across most of the level panel, not only the legend";
     cairo_surface_destroy(image);
 }
 
