@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "SanitizerBuild.h"
+
 extern "C"
 {
     void* __libc_malloc(size_t size);
@@ -17,7 +19,7 @@ namespace
 thread_local bool tWatched = false;
 std::atomic<UInt32> gCounted{0};
 
-void Note()
+[[maybe_unused]] void Note()
 {
     if (tWatched)
         gCounted.fetch_add(1, std::memory_order_relaxed);
@@ -26,7 +28,7 @@ void Note()
 
 bool RealTimeAllocations::Measurable()
 {
-    return true;
+    return !KELVARO_SANITIZER_ALLOCATOR;
 }
 
 void RealTimeAllocations::WatchThisThread()
@@ -39,7 +41,10 @@ UInt32 RealTimeAllocations::Counted()
     return gCounted.load(std::memory_order_relaxed);
 }
 
-// The allocator's entry points, counted and handed to the C library's own.
+// The allocator's entry points, counted and handed to the C library's own. A sanitizer's
+// allocator is its own: replacing them there would hand its blocks to the wrong allocator, so a
+// sanitizer build counts nothing.
+#if !KELVARO_SANITIZER_ALLOCATOR
 extern "C"
 {
     void* malloc(size_t size) noexcept
@@ -79,3 +84,4 @@ extern "C"
         return *memory != nullptr ? 0 : ENOMEM;
     }
 }
+#endif

@@ -1,4 +1,4 @@
-// Sanitizer builds: the sanitizer owns the allocator, so the host counts nothing.
+// Programs other than kelvaro-host (its tests): the allocator is not replaced, nothing is counted.
 #include "RealTimeAllocations.h"
 
 bool RealTimeAllocations::Measurable()

@@ -1,0 +1,18 @@
+#pragma once
+// This program run again as a separate process, for what only a fresh process shows: settings
+// restored where nothing of the first run is in memory.
+
+#include <string>
+#include <vector>
+
+#include "CScratchFolder.h"
+
+struct SProgramOutcome
+{
+    int fExitStatus;   // -1 when it could not start or did not exit normally
+    std::string fOut;  // standard output and standard error together
+};
+
+// Runs this program's own executable with the arguments and waits for it; its output goes
+// through a file in scratch.
+SProgramOutcome RunThisProgramAgain(const std::vector<std::string>& arguments, const CScratchFolder& scratch);
