@@ -61,6 +61,7 @@ public:
 
     // ---- Control
     Code GetNumControls(OSType t, SInt32 p, SInt16* n) { return Call<Code(OSType, SInt32, SInt16*)>(40, t, p, n); }
+    Code GetMasterBypassControl(OSType t, SInt32 p, SInt32* c) { return Call<Code(OSType, SInt32, SInt32*)>(132, t, p, c); }
     Code GetNumControlSteps(OSType t, SInt32 p, SInt32 c, SInt32* n) { return Call<Code(OSType, SInt32, SInt32, SInt32*)>(42, t, p, c, n); }
     Code GetControlValue(OSType t, SInt32 p, SInt32 c, SInt32* v) { return Call<Code(OSType, SInt32, SInt32, SInt32*)>(45, t, p, c, v); }
     Code SetControlValue(OSType t, SInt32 p, SInt32 c, SInt32 v) { return Call<Code(OSType, SInt32, SInt32, SInt32)>(46, t, p, c, v); }

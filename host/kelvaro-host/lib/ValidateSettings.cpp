@@ -20,6 +20,16 @@ ValueTexts TextsOf(CHostProcess& process)
     return texts;
 }
 
+// What the settings hold: every control but the master bypass, which belongs to the track and is
+// not saved with the plug-in's settings.
+ValueTexts SettingsOf(CHostProcess& process)
+{
+    ValueTexts texts = TextsOf(process);
+    if (const SInt32 bypass = process.MasterBypassControl(); bypass >= 1 && bypass <= SInt32(texts.size()))
+        texts.erase(texts.begin() + (bypass - 1));
+    return texts;
+}
+
 void Randomize(CHostProcess& process, CValidation& validation)
 {
     for (SInt32 control = 1; control <= process.NumControls(); ++control)
@@ -48,7 +58,7 @@ std::string RoundTrip(CValidation& validation)
         if (restored.Process().IsActiveChunk(chunk) != true)
             return "a chunk just restored does not compare equal";
     }
-    return TextsOf(restored.Process()) == TextsOf(saved) ? "" : "the restored controls differ from the saved ones";
+    return SettingsOf(restored.Process()) == SettingsOf(saved) ? "" : "the restored controls differ from the saved ones";
 }
 
 // A session reopened later: the settings saved here are restored by a second run of this

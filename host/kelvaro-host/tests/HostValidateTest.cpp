@@ -35,9 +35,12 @@ TEST_P(SoundPlugIn, PassesEveryCheck)
     EXPECT_EQ(lines.back(), std::to_string(lines.size() - 1) + " passed, 0 failed");
 }
 
-INSTANTIATE_TEST_SUITE_P(HostValidate, SoundPlugIn, testing::Values(KELVARO_PASSTHROUGH_BUNDLE, KELVARO_METER_BUNDLE),
+// The test effect adds a master bypass, a side chain no host key input feeds, and an editor
+// without bitmaps.
+INSTANTIATE_TEST_SUITE_P(HostValidate, SoundPlugIn,
+                         testing::Values(KELVARO_PASSTHROUGH_BUNDLE, KELVARO_METER_BUNDLE, KELVARO_TEST_EFFECT_BUNDLE),
                          [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.index == 0 ? "PassthroughFixture" : "Kelvaro");
+                             return std::filesystem::path(info.param).stem().string();
                          });
 
 // Each fault of the careless fixture fails the check for it, with what went wrong.
