@@ -6,7 +6,7 @@
 
 #include "CMemoryAudio.h"
 #include "CRenderSession.h"
-#include "RealTimeAllocations.h"
+#include "ThreadAllocations.h"
 #include "ValidationAudio.h"
 
 using namespace ValidationAudio;
@@ -85,9 +85,9 @@ std::string ConcurrentWork(CValidation& validation)
 // Last, so that it covers every block the checks before it rendered.
 std::string NoRealTimeAllocations(CValidation&)
 {
-    if (!RealTimeAllocations::Measurable())
+    if (!ThreadAllocations::Measurable())
         return "";
-    const UInt32 counted = RealTimeAllocations::Counted();
+    const int64_t counted = ThreadAllocations::Counted();
     return counted == 0 ? "" : std::to_string(counted) + " allocations on the real-time thread";
 }
 } // namespace
@@ -98,7 +98,7 @@ std::vector<SValidationCheck> RenderingChecks()
         {"rendering with random block lengths gives the same audio", RandomBlockLengths},
         {"blocks of 0 samples and longer than the maximum are refused, outputs untouched", BadBlockLengthsRefused},
         {"rendering concurrently with control changes, chunk reads and idle", ConcurrentWork},
-        {RealTimeAllocations::Measurable() ? "zero allocations on the real-time thread"
+        {ThreadAllocations::Measurable() ? "zero allocations on the real-time thread"
                                            : "zero allocations on the real-time thread (not counted in sanitizer builds)",
          NoRealTimeAllocations},
     };

@@ -1,4 +1,4 @@
-#include "RealTimeAllocations.h"
+#include "ThreadAllocations.h"
 
 #include <atomic>
 #include <cerrno>
@@ -17,7 +17,7 @@ extern "C"
 namespace
 {
 thread_local bool tWatched = false;
-std::atomic<UInt32> gCounted{0};
+std::atomic<int64_t> gCounted{0};
 
 [[maybe_unused]] void Note()
 {
@@ -26,17 +26,17 @@ std::atomic<UInt32> gCounted{0};
 }
 } // namespace
 
-bool RealTimeAllocations::Measurable()
+bool ThreadAllocations::Measurable()
 {
     return !KELVARO_SANITIZER_ALLOCATOR;
 }
 
-void RealTimeAllocations::WatchThisThread()
+void ThreadAllocations::Watch(bool on)
 {
-    tWatched = true;
+    tWatched = on;
 }
 
-UInt32 RealTimeAllocations::Counted()
+int64_t ThreadAllocations::Counted()
 {
     return gCounted.load(std::memory_order_relaxed);
 }
