@@ -11,9 +11,9 @@
 
 extern char** environ;
 
-SProgramOutcome RunThisProgramAgain(const std::vector<std::string>& arguments, const CScratchFolder& scratch)
+SProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                           const CScratchFolder& scratch)
 {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string outPath = scratch / "program-output.txt";
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
@@ -32,4 +32,9 @@ SProgramOutcome RunThisProgramAgain(const std::vector<std::string>& arguments, c
     std::ostringstream out;
     out << std::ifstream(outPath).rdbuf();
     return {exited ? WEXITSTATUS(status) : -1, out.str()};
+}
+
+SProgramOutcome RunThisProgramAgain(const std::vector<std::string>& arguments, const CScratchFolder& scratch)
+{
+    return RunProgram(std::filesystem::read_symlink("/proc/self/exe").string(), arguments, scratch);
 }

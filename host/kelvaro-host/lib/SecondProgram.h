@@ -13,6 +13,9 @@ struct SProgramOutcome
     std::string fOut;  // standard output and standard error together
 };
 
-// Runs this program's own executable with the arguments and waits for it; its output goes
-// through a file in scratch.
+// Runs the program with the arguments and waits for it; its output goes through a file in
+// scratch.
+SProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                           const CScratchFolder& scratch);
+// This program's own executable.
 SProgramOutcome RunThisProgramAgain(const std::vector<std::string>& arguments, const CScratchFolder& scratch);

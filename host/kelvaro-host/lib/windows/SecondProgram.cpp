@@ -38,9 +38,10 @@ std::string ThisProgram()
 }
 } // namespace
 
-SProgramOutcome RunThisProgramAgain(const std::vector<std::string>& arguments, const CScratchFolder& scratch)
+SProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                           const CScratchFolder& scratch)
 {
-    std::string commandLine = Quoted(ThisProgram());
+    std::string commandLine = Quoted(program);
     for (const std::string& argument : arguments)
         commandLine += " " + Quoted(argument);
 
@@ -70,4 +71,9 @@ SProgramOutcome RunThisProgramAgain(const std::vector<std::string>& arguments, c
     std::ostringstream out;
     out << std::ifstream(outPath).rdbuf();
     return {status, out.str()};
+}
+
+SProgramOutcome RunThisProgramAgain(const std::vector<std::string>& arguments, const CScratchFolder& scratch)
+{
+    return RunProgram(ThisProgram(), arguments, scratch);
 }
