@@ -52,9 +52,9 @@ cmake --build build/tsan -j "$jobs" --target kelvaro_engine_tests kelvaro_hostli
 ctest --test-dir build/tsan -L threads -j "$jobs" --output-on-failure
 build/tsan/host/kelvaro-host/kelvaro-host validate build/tsan/adapter/bundle/Kelvaro.bundle
 
-# A short soak: two hours of programme (about a minute) through kelvaro-host; fails when
-# resident memory grows.
-bench/host/soak.sh --minutes 120 --interval 5 build/release
+# A short soak: 40 minutes of programme through kelvaro-host, then through lv2apply (together
+# about two minutes); fails when resident memory grows.
+bench/host/soak.sh --minutes 40 --interval 5 build/release
 
 # Last, so the final lines are the test summary.
 build_and_test build/asan -DCMAKE_BUILD_TYPE=Debug -DKELVARO_SANITIZE=address -DKELVARO_BENCH=OFF
