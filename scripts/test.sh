@@ -50,7 +50,9 @@ cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_SANITIZE=th
 cmake --build build/tsan -j "$jobs" --target kelvaro_engine_tests kelvaro_hostlib_tests kelvaro_meter_effect_tests \
   kelvaro_adapter_tests kelvaro_adapter_meter_tests kelvaro_host_tests
 ctest --test-dir build/tsan -L threads -j "$jobs" --output-on-failure
-build/tsan/host/kelvaro-host/kelvaro-host validate build/tsan/adapter/bundle/Kelvaro.bundle
+for bundle in Kelvaro.bundle tests/KelvaroTestEffect.bundle; do
+  build/tsan/host/kelvaro-host/kelvaro-host validate "build/tsan/adapter/bundle/$bundle"
+done
 
 # A short soak: 40 minutes of programme through kelvaro-host, then through lv2apply (together
 # about two minutes); fails when resident memory grows.

@@ -1,6 +1,4 @@
 // Checks of rendering on the engine's real-time thread.
-#include <cmath>
-#include <numbers>
 #include <functional>
 #include <thread>
 
@@ -98,8 +96,9 @@ std::vector<SValidationCheck> RenderingChecks()
         {"rendering with random block lengths gives the same audio", RandomBlockLengths},
         {"blocks of 0 samples and longer than the maximum are refused, outputs untouched", BadBlockLengthsRefused},
         {"rendering concurrently with control changes, chunk reads and idle", ConcurrentWork},
-        {ThreadAllocations::Measurable() ? "zero allocations on the real-time thread"
-                                           : "zero allocations on the real-time thread (not counted in sanitizer builds)",
+        {ThreadAllocations::Measurable()
+             ? "zero allocations on the real-time thread"
+             : "zero allocations on the real-time thread (not counted: a sanitizer's or the module's own allocator)",
          NoRealTimeAllocations},
     };
 }
