@@ -1,6 +1,6 @@
 #pragma once
-// This program run again as a separate process, for what only a fresh process shows: settings
-// restored where nothing of the first run is in memory.
+// A program run as a separate process and waited for; above all this program run again, for what
+// only a fresh process shows: settings restored where nothing of the first run is in memory.
 
 #include <string>
 #include <vector>
