@@ -8,6 +8,13 @@ elseif(NOT KELVARO_SANITIZE STREQUAL "")
   message(FATAL_ERROR "KELVARO_SANITIZE must be empty, 'address' or 'thread'")
 endif()
 
+# A fuzzing build instruments all of our code, so that the fuzzers see coverage in every layer they
+# drive and the sanitizers watch it.
+if(KELVARO_FUZZ)
+  list(APPEND KELVARO_SANITIZER_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+       -fno-omit-frame-pointer)
+endif()
+
 if(KELVARO_SANITIZER_FLAGS)
   add_compile_options(${KELVARO_SANITIZER_FLAGS})
   add_link_options(${KELVARO_SANITIZER_FLAGS})
@@ -27,12 +34,22 @@ endfunction()
 # on a loaded machine.
 set(KELVARO_TEST_DISCOVERY DISCOVERY_TIMEOUT 300)
 
-# kelvaro_test(<name> SOURCES <files...> LIBS <targets...> [PROPERTIES <name> <value>...])
-# One GoogleTest executable; every TEST becomes a CTest case with the given test properties.
+# kelvaro_test(<name> SOURCES <files...> LIBS <targets...> [THREADED <gtest filter>]
+#              [PROPERTIES <name> <value>...])
+# One GoogleTest executable; every TEST becomes a CTest case with the given test properties. The
+# cases THREADED selects (those that run code on several threads at once) also carry the label
+# "threads", which the ThreadSanitizer build runs.
 function(kelvaro_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "THREADED" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   kelvaro_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} ${KELVARO_TEST_DISCOVERY} PROPERTIES TIMEOUT 300 ${ARG_PROPERTIES})
+  if(ARG_THREADED)
+    gtest_discover_tests(${name} ${KELVARO_TEST_DISCOVERY} TEST_FILTER "-${ARG_THREADED}"
+                         PROPERTIES TIMEOUT 300 ${ARG_PROPERTIES})
+    gtest_discover_tests(${name} ${KELVARO_TEST_DISCOVERY} TEST_FILTER "${ARG_THREADED}"
+                         PROPERTIES TIMEOUT 300 ${ARG_PROPERTIES} LABELS threads)
+  else()
+    gtest_discover_tests(${name} ${KELVARO_TEST_DISCOVERY} PROPERTIES TIMEOUT 300 ${ARG_PROPERTIES})
+  endif()
 endfunction()

@@ -11,6 +11,7 @@ CPTAdapterProcessRTAS::CPTAdapterProcessRTAS(SInt32 channelMode)
 
 void CPTAdapterProcessRTAS::EffectInit()
 {
+    silentSidechain.assign(size_t(GetMaximumRTASQuantum()), 0.0f);
     Effect().setSampleRateBlockSize(float(GetSampleRate()), GetMaximumRTASQuantum());
     CPTAdapterProcess::EffectInit();
 }
@@ -28,9 +29,19 @@ bool CPTAdapterProcessRTAS::HasEveryBuffer(float* const* inputs, SInt32 numInput
            std::none_of(outputs, outputs + GetNumOutputs(), missing);
 }
 
+// Refilled every block: the effect may process its inputs in place.
+float* CPTAdapterProcessRTAS::SidechainBuffer(float* hostBuffer, SInt32 numSamples)
+{
+    if (hostBuffer != nullptr || numSamples > SInt32(silentSidechain.size()))
+        return hostBuffer;
+    std::fill_n(silentSidechain.begin(), numSamples, 0.0f);
+    return silentSidechain.data();
+}
+
 // With a side chain the effect takes its n main inputs followed by n copies of the side-chain
-// input, which the host places right after all its main inputs. A block without a buffer for
-// every channel is skipped, the outputs untouched.
+// input, which the host places right after all its main inputs; without a key input it hears
+// silence there. A block without a buffer for every other channel is skipped, the outputs
+// untouched.
 void CPTAdapterProcessRTAS::RenderAudio(float** inputs, float** outputs, SInt32 numSamples)
 {
     if (inputs == nullptr || outputs == nullptr || numSamples <= 0)
@@ -43,7 +54,8 @@ void CPTAdapterProcessRTAS::RenderAudio(float** inputs, float** outputs, SInt32 
     {
         const SInt32 mainInputs = std::min(GetNumInputs(), kMaxSidechainChannels);
         std::copy(inputs, inputs + mainInputs, sidechainInputs);
-        std::fill(sidechainInputs + mainInputs, sidechainInputs + 2 * mainInputs, inputs[GetNumInputs()]);
+        std::fill(sidechainInputs + mainInputs, sidechainInputs + 2 * mainInputs,
+                  SidechainBuffer(inputs[GetNumInputs()], numSamples));
         effectInputs = sidechainInputs;
         numEffectInputs = 2 * mainInputs;
     }

@@ -2,6 +2,8 @@
 // The adapter process of the real-time types: the library's render worker hands each host block
 // to RenderAudio on the engine's real-time thread.
 
+#include <vector>
+
 #include "CEffectProcessRTAS.h"
 #include "CPTAdapterProcess.h"
 
@@ -19,4 +21,8 @@ public:
 
 private:
     bool HasEveryBuffer(float* const* inputs, SInt32 numInputs, float* const* outputs) const;
+    // The host's side-chain buffer, or silence while no key input is connected.
+    float* SidechainBuffer(float* hostBuffer, SInt32 numSamples);
+
+    std::vector<float> silentSidechain;  // one largest block, sized before rendering starts
 };

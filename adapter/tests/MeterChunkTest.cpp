@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -101,6 +102,23 @@ TEST_F(MeterChunk, TheChunkIsTheTwelveByteStateBlobBehindTheHeader)
     EXPECT_EQ(bytes.Chunk()->fChunkID, kChunkID);
     EXPECT_EQ(bytes.Chunk()->fManufacturerID, kAdapterTestMaker);
     EXPECT_EQ(bytes.Data(), kMonoOnBlob);
+}
+
+// The host lends a block of the size GetChunkSize answered; the size field is the plug-in's to
+// write, so whatever the host left in it, the whole chunk goes in and nothing past it.
+TEST_F(MeterChunk, GetChunkFillsTheBlockOfTheAnsweredSizeWhateverItsSizeFieldHolds)
+{
+    constexpr Byte kGuard = 0xA5;
+    for (SInt32 leftInField : {0, -1, 1, kChunkHeaderSize, kMeterChunkSize + 1000, INT32_MIN, INT32_MAX})
+    {
+        std::vector<Byte> block(size_t(kMeterChunkSize) + 16, kGuard);
+        auto* chunk = reinterpret_cast<SFicPlugInChunk*>(block.data());
+        chunk->fSize = leftInField;
+        ASSERT_EQ(host::GetChunk(kStereoType, fProcess, kChunkID, chunk), 0) << leftInField;
+        EXPECT_EQ(chunk->fSize, kMeterChunkSize) << leftInField;
+        EXPECT_TRUE(std::all_of(block.begin() + kMeterChunkSize, block.end(), [](Byte b) { return b == kGuard; }))
+            << leftInField;
+    }
 }
 
 TEST_F(MeterChunk, CompareIsEqualUntilASettingChanges)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -153,3 +154,38 @@ TEST_F(MeterEditor, DrawingThroughThePortShowsTheWindowsBitmaps)
         << "the Mono button's off frame";
 }
 } // namespace
+
+// The host's main thread idles and draws the window and switches Mono while its engine renders:
+// the meters the editor reads and the values it shows cross from the real-time thread.
+TEST_F(MeterEditor, TheWindowIdlesAndDrawsWhileTheEngineRenders)
+{
+    constexpr size_t kBufferLength = 4096;
+    std::vector<std::vector<float>> buffers(4, std::vector<float>(kBufferLength, 0.5f));
+    buffers[2].assign(kBufferLength, 9.0f);
+    buffers[3].assign(kBufferLength, 9.0f);
+    std::vector<SRTASConnection> connections;
+    for (auto& buffer : buffers)
+        connections.push_back({buffer.data()});
+    for (SInt32 port = 1; port <= 2; ++port)
+    {
+        ASSERT_EQ(host::ConnectInput(kStereoType, fIndex, port, &connections[size_t(port) - 1]), 0);
+        ASSERT_EQ(host::ConnectOutput(kStereoType, fIndex, port, &connections[size_t(port) + 1]), 0);
+    }
+    ASSERT_EQ(host::SetViewPort(kStereoType, fIndex, PortOf(fPort)), 0);
+    RealTime().SetBlockLength(256);
+    RealTime().Start(CRealTimeEngine::EPacing::eAsFastAsPossible);
+    const EventRecord idle{};
+    Rect area = kWindowRect;
+    for (SInt32 round = 0; round < 100; ++round)
+    {
+        ASSERT_EQ(host::DoIdle(kStereoType, fIndex, &idle), 0);
+        ASSERT_EQ(host::Draw(kStereoType, fIndex, &area), 0);
+        ASSERT_EQ(host::SetControlValue(kStereoType, fIndex, kMono, round % 2 ? kOn : kOff), 0);
+    }
+    ASSERT_TRUE(RealTime().WaitForBlocks(20, std::chrono::seconds(10)));
+    RealTime().Stop();
+    EXPECT_EQ(host::SetViewPort(kStereoType, fIndex, nullptr), 0);
+
+    EXPECT_EQ(buffers[2][0], 0.5f);
+    EXPECT_EQ(buffers[3][0], 0.5f);
+}

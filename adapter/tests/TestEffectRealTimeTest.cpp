@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -86,6 +87,23 @@ TEST_F(TestEffectRealTime, TheEffectSeesItsMainInputsAndThenTheSideChainOncePerM
     EXPECT_FLOAT_EQ(fOutputs[1][kBlockLength], 9.0f);
 }
 
+// A track without a key input: the effect still renders, and hears silence as its side chain.
+TEST_F(TestEffectRealTime, WithoutAKeyInputTheSideChainIsSilence)
+{
+    ASSERT_EQ(host::DisconnectInput(kStereoType, fIndex, 3), 0);
+    RealTime().Start(CRealTimeEngine::EPacing::eAsFastAsPossible);
+    ASSERT_TRUE(RealTime().WaitForBlocks(3, 5s));
+    RealTime().Stop();
+
+    ASSERT_GT(fEffect->blocksProcessed, 0);
+    EXPECT_FLOAT_EQ(fOutputs[0][0], 0.5f);
+    EXPECT_FLOAT_EQ(fOutputs[1][kBlockLength - 1], 1.0f);
+    const float* sidechain = fEffect->lastInputs[2].load();
+    ASSERT_NE(sidechain, nullptr);
+    EXPECT_EQ(fEffect->lastInputs[3].load(), sidechain);
+    EXPECT_TRUE(std::all_of(sidechain, sidechain + kBlockLength, [](float sample) { return sample == 0.0f; }));
+}
+
 TEST_F(TestEffectRealTime, NoMoreThanEightMainInputsPrecedeTheSideChain)
 {
     CWideProcess process;
@@ -117,12 +135,12 @@ TEST_F(TestEffectRealTime, EmptyOverlongAndBufferlessBlocksNeverReachTheEffect)
     RealTimeProcess().RenderAudio(inputs.data(), outputs.data(), CEffectProcessRTAS::GetMaximumRTASQuantum() + 1);
     RealTimeProcess().RenderAudio(nullptr, outputs.data(), 16);
     RealTimeProcess().RenderAudio(inputs.data(), nullptr, 16);
-    for (float*& pointer : inputs)
+    for (size_t mainInput = 0; mainInput < 2; ++mainInput)  // a missing side chain is silence
     {
-        float* kept = pointer;
-        pointer = nullptr;
+        float* kept = inputs[mainInput];
+        inputs[mainInput] = nullptr;
         RealTimeProcess().RenderAudio(inputs.data(), outputs.data(), 16);
-        pointer = kept;
+        inputs[mainInput] = kept;
     }
     outputs[1] = nullptr;
     RealTimeProcess().RenderAudio(inputs.data(), outputs.data(), 16);

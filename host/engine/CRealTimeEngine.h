@@ -49,6 +49,9 @@ public:
     SInt32 GetBlockLength() const { return fBlockLength.load(std::memory_order_relaxed); }
     void SetSampleRate(SInt32 rate) { fSampleRate.store(rate, std::memory_order_relaxed); }
     UInt64 GetBlocksRendered() const { return fBlocksRendered.load(std::memory_order_acquire); }
+    // One block of every instance on the calling thread, as the engine's thread renders it; only
+    // while the engine is stopped (a fuzzer or a test steps the render path itself).
+    void RenderOneBlock() { RenderBlock(); }
     // Waits until that many more blocks were rendered than when called; false on timeout.
     bool WaitForBlocks(UInt64 count, std::chrono::milliseconds timeout);
     // Out of line, so that the answer comes from the engine library's own thread identities: a

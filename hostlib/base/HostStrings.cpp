@@ -31,3 +31,11 @@ void CToPascalInPlace(unsigned char* text)
     std::memmove(text + 1, text, length);
     text[0] = static_cast<unsigned char>(length);
 }
+
+void GetPascalStringOfLength(unsigned char* out, const char* names, SInt32 maxLen)
+{
+    if (maxLen < 0)
+        return;
+    GetStringOfLength(reinterpret_cast<char*>(out), names, std::min<SInt32>(maxLen, 255));
+    CToPascalInPlace(out);
+}

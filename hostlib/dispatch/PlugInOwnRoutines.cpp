@@ -71,9 +71,10 @@ void* PI_GetAutoEventTag(OSType type, SInt32 process, SInt32 control)
     return PointerFromGroup<void, &CProcessGroupInterface::GetAutoEventTag>(type, process, control);
 }
 
-ComponentResult PI_GetControlUnitsString(OSType, SInt32, SInt32, char* out, SInt32)
+// A negative maxLen leaves no room even for the terminating zero.
+ComponentResult PI_GetControlUnitsString(OSType, SInt32, SInt32, char* out, SInt32 maxLen)
 {
-    if (out != nullptr)
+    if (out != nullptr && maxLen >= 0)
         *out = '\0';
     return 0;
 }

@@ -52,17 +52,13 @@ void CEffectGroup::AddEffectType(CEffectType* type)
 
 ComponentResult CEffectGroup::GetPlugInName(unsigned char* out, SInt32 maxLen) const
 {
-    const std::string name = StringOfLength(fPlugInNames, std::min<SInt32>(maxLen, 255));
-    out[0] = UInt8(name.size());
-    std::memcpy(out + 1, name.data(), name.size());
+    GetPascalStringOfLength(out, fPlugInNames.c_str(), maxLen);
     return 0;
 }
 
 ComponentResult CEffectGroup::GetManufacturerName(SInt32 maxLen, char* out)
 {
-    const std::string name = StringOfLength(fManufacturerNames, std::clamp<SInt32>(maxLen, 0, 255));
-    out[0] = char(name.size());
-    std::memcpy(out + 1, name.data(), name.size());
+    GetPascalStringOfLength(reinterpret_cast<unsigned char*>(out), fManufacturerNames.c_str(), maxLen);
     return 0;
 }
 

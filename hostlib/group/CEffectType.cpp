@@ -20,12 +20,6 @@ int CardSlot(SInt32 cardKind)
     const auto found = std::find(std::begin(kCardKinds), std::end(kCardKinds), cardKind);
     return found != std::end(kCardKinds) ? int(found - std::begin(kCardKinds)) : -1;
 }
-
-void CopyPascal(unsigned char* out, const char* text, SInt32 maxLen)
-{
-    GetStringOfLength(reinterpret_cast<char*>(out), text, std::min<SInt32>(maxLen, 255));
-    CToPascalInPlace(out);
-}
 } // namespace
 
 SInt32 ChannelsOfStemFormat(EPlugIn_StemFormat format)
@@ -150,7 +144,7 @@ SInt32 CEffectType::GetSampleRateSupportForCardType(SInt32 cardKind) const
 
 ComponentResult CEffectType::GetProcessTypeName(SInt32 maxLen, char* out)
 {
-    CopyPascal(reinterpret_cast<unsigned char*>(out), fTypeNames.c_str(), maxLen);
+    GetPascalStringOfLength(reinterpret_cast<unsigned char*>(out), fTypeNames.c_str(), maxLen);
     return 0;
 }
 
@@ -170,7 +164,7 @@ ComponentResult CEffectType::GetPageTableResourceName(unsigned char* out)
 {
     if (fPageTableName.empty())
         return CProcessType::GetPageTableResourceName(out);
-    CopyPascal(out, fPageTableName.c_str(), 255);
+    GetPascalStringOfLength(out, fPageTableName.c_str(), 255);
     return 0;
 }
 

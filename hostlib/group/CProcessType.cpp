@@ -158,9 +158,10 @@ ComponentResult CProcessType::GetDSPCoreTypeList(SInt32* count, SInt32*)
     return 0;
 }
 
-ComponentResult CProcessType::GetXMLPageTableForType(OSType, char* out, SInt32)
+ComponentResult CProcessType::GetXMLPageTableForType(OSType, char* out, SInt32 maxLen)
 {
-    *out = '\0';
+    if (maxLen >= 0)
+        *out = '\0';
     return 0;
 }
 

@@ -35,8 +35,9 @@ ComponentResult CEffectProcess::GetNumChunks(SInt32* numChunks)
 
 ComponentResult CEffectProcess::GetIndexedChunkID(SInt32 index, OSType* chunkID)
 {
-    const SInt32 entry = index - (OffersControlsChunk() ? 1 : 0);
-    if (entry < 0 || size_t(entry) >= fChunkList.size())
+    // Widened: the host may ask for any index, the lowest included.
+    const SInt64 entry = SInt64(index) - (OffersControlsChunk() ? 1 : 0);
+    if (entry < 0 || UInt64(entry) >= fChunkList.size())
         return CProcess::GetIndexedChunkID(index, chunkID);
     return Answer(chunkID, fChunkList[size_t(entry)].first);
 }

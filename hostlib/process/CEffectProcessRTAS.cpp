@@ -118,7 +118,9 @@ void CEffectProcessRTAS::RenderAudioWorker(SRTASInstanceBlock* block, SRTGlobals
     static_cast<CEffectProcessRTAS*>(descriptor.fProcess)->Render(descriptor, *globals);
 }
 
-// A block with a port that has no connection is not rendered: there is no buffer to give.
+// A block with a main port that has no connection is not rendered: there is no buffer to give.
+// The side chain is optional (a track without a key input): without a connection its buffer is
+// null and the block is rendered.
 void CEffectProcessRTAS::Render(const SRTASInstanceDescriptor& descriptor, const SRTGlobals& globals)
 {
     fInstanceDescriptor = &descriptor;
@@ -127,9 +129,9 @@ void CEffectProcessRTAS::Render(const SRTASInstanceDescriptor& descriptor, const
     for (SInt32 index = 0; index < numInputs; ++index)
     {
         const SRTASConnection* connection = GetInputConnection(index);
-        if (connection == nullptr)
+        if (connection == nullptr && index < descriptor.fNumInputs)
             return;
-        fInputBuffers[size_t(index)] = connection->fBuffer;
+        fInputBuffers[size_t(index)] = connection != nullptr ? connection->fBuffer : nullptr;
     }
     for (SInt32 index = 0; index < descriptor.fNumOutputs; ++index)
     {

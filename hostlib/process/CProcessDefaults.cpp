@@ -80,9 +80,12 @@ ComponentResult CProcess::GetMeterVal(SInt32, SInt32* value)
     return Answer(value, 0);
 }
 
-ComponentResult CProcess::GetMeterName(SInt32, char* out, SInt32)
+// out holds maxLen + 1 bytes: a negative maxLen lends none, not even for the terminating zero.
+ComponentResult CProcess::GetMeterName(SInt32, char* out, SInt32 maxLen)
 {
-    return Answer(out, '\0');
+    if (maxLen >= 0)
+        *out = '\0';
+    return 0;
 }
 
 ComponentResult CProcess::GetMeterOrientation(SInt32, char* orientation)

@@ -131,7 +131,9 @@ ComponentResult CProcess::MapControlValToString(SInt32 index, SInt32 value, char
 {
     if (maxLen >= 100)
         maxLen -= 100;
-    maxLen = std::clamp<SInt32>(maxLen, 0, 255);
+    if (maxLen < 0)
+        return 0;  // out holds maxLen + 1 bytes: none to write in, not even the terminating zero
+    maxLen = std::min<SInt32>(maxLen, 255);
     if (const CPluginControl* control = FindControl(index))
     {
         control->GetValueString(out, maxLen, value);

@@ -129,6 +129,17 @@ TEST_F(EffectProcess, AnswerOnlyDefaultsAnswerZeroWhateverTheyAreAsked)
         }
 }
 
+TEST_F(EffectProcess, MeterNamesAreEmptyAndWriteNothingForANegativeLength)
+{
+    for (SInt32 maxLen : {31, 0, -1, INT32_MIN})
+    {
+        GuardedOutput<char> name('n');
+        ASSERT_EQ(host::GetMeterName(kStereoType, fProcess, 1, name.get(), maxLen), 0);
+        EXPECT_EQ(name.value(), maxLen >= 0 ? '\0' : 'n') << maxLen;
+        EXPECT_TRUE(name.GuardsIntact()) << maxLen;
+    }
+}
+
 TEST_F(EffectProcess, ChunkHeaderCarriesGroupAndTypeIdentity)
 {
     SInt32 numChunks = 0;
@@ -138,8 +149,12 @@ TEST_F(EffectProcess, ChunkHeaderCarriesGroupAndTypeIdentity)
     EXPECT_EQ(numChunks, 1);
     ASSERT_EQ(host::GetIndexedChunkID(kStereoType, fProcess, 1, &id), 0);
     EXPECT_EQ(id, kControlsChunkID);
-    EXPECT_EQ(host::GetIndexedChunkID(kStereoType, fProcess, 2, &id), -7157);
-    EXPECT_EQ(id, FourCC("    "));
+    for (SInt32 index : {2, 0, -1, INT32_MIN, INT32_MAX})
+    {
+        id = 0;
+        EXPECT_EQ(host::GetIndexedChunkID(kStereoType, fProcess, index, &id), -7157) << index;
+        EXPECT_EQ(id, FourCC("    ")) << index;
+    }
     ASSERT_EQ(host::DescribeChunk(kStereoType, fProcess, kControlsChunkID, name), 0);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), "Complete Controls State");
 

@@ -42,6 +42,7 @@ inline Code GetControlValue(OSType t, SInt32 p, SInt32 c, SInt32* v) { return Ro
 inline Code SetControlValue(OSType t, SInt32 p, SInt32 c, SInt32 v) { return Routine<Code(OSType, SInt32, SInt32, SInt32)>(46)(t, p, c, v); }
 inline Code SetViewPort(OSType t, SInt32 p, GrafPtr g) { return Routine<Code(OSType, SInt32, GrafPtr)>(47)(t, p, g); }
 inline Code GetBypass(OSType t, SInt32 p, SInt32 r, Boolean* b) { return Routine<Code(OSType, SInt32, SInt32, Boolean*)>(51)(t, p, r, b); }
+inline Code GetMeterName(OSType t, SInt32 p, SInt32 m, char* n, SInt32 l) { return Routine<Code(OSType, SInt32, SInt32, char*, SInt32)>(55)(t, p, m, n, l); }
 inline Code GetNumChunks(OSType t, SInt32 p, SInt32* n) { return Routine<Code(OSType, SInt32, SInt32*)>(62)(t, p, n); }
 inline Code GetIndexedChunkID(OSType t, SInt32 p, SInt32 i, OSType* id) { return Routine<Code(OSType, SInt32, SInt32, OSType*)>(63)(t, p, i, id); }
 inline Code DescribeChunk(OSType t, SInt32 p, OSType id, unsigned char* n) { return Routine<Code(OSType, SInt32, OSType, unsigned char*)>(64)(t, p, id, n); }

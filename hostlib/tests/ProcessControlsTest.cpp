@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GuardedOutput.h"
 #include "TestProcess.h"
 #include "FicTokenGlobals.h"
 #include "TestControl.h"
@@ -134,6 +135,14 @@ TEST(ProcessWithoutControls, ValueTextOnRequestComesFromTheProcessCutToLength)
         EXPECT_EQ(process.MapControlValToString(1, 0, out, c.maxLen), 0);
         EXPECT_STREQ(out, c.text) << c.maxLen;
         EXPECT_EQ(process.fMaxLen, c.effective) << c.maxLen;
+    }
+    // A negative length lends no bytes: nothing is written, not even the terminating zero.
+    for (SInt32 maxLen : {-1, 99 - 200, INT32_MIN})
+    {
+        GuardedOutput<char> out('x');
+        EXPECT_EQ(process.MapControlValToString(1, 0, out.get(), maxLen), 0);
+        EXPECT_EQ(out.value(), 'x') << maxLen;
+        EXPECT_TRUE(out.GuardsIntact()) << maxLen;
     }
 }
 

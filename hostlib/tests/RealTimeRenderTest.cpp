@@ -114,6 +114,37 @@ TEST_F(RealTimeRender, ABlockWithAnUnconnectedPortIsNotRendered)
     EXPECT_EQ(gProbe.blocksRendered, 0);
 }
 
+// A stereo process with a side-chain port: which ports left unconnected still let a block render.
+TEST_F(RealTimeRender, OnlyTheSideChainMayBeLeftUnconnected)
+{
+    constexpr SInt32 kSideChainPort = 3;
+    struct SCase
+    {
+        SInt32 fUnconnectedInput;
+        bool fRenders;
+    };
+    ASSERT_EQ(host::DisconnectOutput(kMonoType, fProcess, 1), 0) << "only the stereo process renders";
+    for (const SCase& unconnected : {SCase{kSideChainPort, true}, SCase{1, false}, SCase{2, false}})
+    {
+        gProbe.Reset();
+        const SInt32 stereo = Instantiate(kStereoType);
+        for (SInt32 port = 1; port <= kSideChainPort; ++port)
+        {
+            const bool connected = port != unconnected.fUnconnectedInput;
+            ASSERT_EQ(connected ? host::ConnectInput(kStereoType, stereo, port, &fInConnection) : 0, 0);
+        }
+        SRTASConnection secondOutput = {fOutput.data()};
+        ASSERT_EQ(host::ConnectOutput(kStereoType, stereo, 1, &fOutConnection), 0);
+        ASSERT_EQ(host::ConnectOutput(kStereoType, stereo, 2, &secondOutput), 0);
+
+        RealTime().Start(CRealTimeEngine::EPacing::eAsFastAsPossible);
+        const bool rendered = RealTime().WaitForBlocks(3, 1s) && gProbe.blocksRendered > 0;
+        RealTime().Stop();
+        EXPECT_EQ(rendered, unconnected.fRenders) << "input " << unconnected.fUnconnectedInput << " unconnected";
+        ASSERT_EQ(host::FreeProcess(kStereoType, stereo), 0);
+    }
+}
+
 TEST_F(RealTimeRender, MainThreadRoutinesRunWhileTheEngineRenders)
 {
     RealTime().SetBlockLength(16);

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "GuardedOutput.h"
 #include "HostRoutines.h"
 #include "PlugInOwnRoutines.h"
 #include "PlugInRoutineList.h"
@@ -237,5 +238,24 @@ TEST_F(Dispatch, RoutinesThatNeverReachTheGroupAnswerAtOnce)
     EXPECT_STREQ(units, "");
     using ReserveResources = ComponentResult(OSType, SInt32);
     EXPECT_EQ(Routine<ReserveResources>(76)(FourCC("none"), 9), 0);
+}
+
+// A negative maxLen lends no bytes at all: not even the terminating zero may be written.
+TEST_F(Dispatch, TextRoutinesWriteNothingForANegativeLength)
+{
+    using UnitsString = ComponentResult(OSType, SInt32, SInt32, char*, SInt32);
+    using XMLPageTable = ComponentResult(OSType, OSType, char*, SInt32);
+    for (SInt32 maxLen : {-1, SInt32(0x80000000)})
+    {
+        GuardedOutput<char> units('u'), table('t'), maker('m'), typeName('n'), plugInName('p');
+        Routine<UnitsString>(98)(kStereoType, 1, 1, units.get(), maxLen);
+        Routine<XMLPageTable>(166)(kStereoType, FourCC("PcTL"), table.get(), maxLen);
+        host::GetManufacturerName(maxLen, maker.get());
+        host::GetProcessTypeName(kStereoType, maxLen, typeName.get());
+        host::GetProcessTypeName(FourCC("????"), maxLen, plugInName.get());
+        for (const auto& [output, untouched] : {std::pair{&units, 'u'}, {&table, 't'}, {&maker, 'm'},
+                                                {&typeName, 'n'}, {&plugInName, 'p'}})
+            EXPECT_EQ(output->value(), untouched) << maxLen;
+    }
 }
 } // namespace

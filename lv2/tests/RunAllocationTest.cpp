@@ -1,7 +1,7 @@
 // run() allocates nothing: every call of the allocator on the thread that runs the plug-in counts,
 // with the controls moving, the trigger firing and blocks of every length the host may pass.
 #include "Lv2TestHost.h"
-#include "WatchedAllocations.h"
+#include "ThreadAllocations.h"
 #include "ZodizedezMeter.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +21,9 @@ TEST(Lv2RunAllocations, RunAllocatesNothing)
         for (uint32_t i = 0; i < 9000; ++i)
             instance.audio(Lv2PortLayout::kAudioInputLeft)[i] = std::sin(float(i) * 0.05f);
 
-        const int64_t before = WatchedAllocations::counted();
+        const int64_t before = ThreadAllocations::Counted();
         std::thread audioThread([&] {
-            WatchedAllocations::watchThisThread(true);
+            ThreadAllocations::Watch(true);
             for (uint32_t block = 0; block < 200; ++block)
             {
                 instance.control(host.layout().parameterPort(kParamMono)) = float(block / 10 % 2);
@@ -31,19 +31,19 @@ TEST(Lv2RunAllocations, RunAllocatesNothing)
                 instance.control(host.layout().resetPort()) = float(block / 13 % 2);
                 instance.run(offer.maxBlockLength ? 1 + block * 17 % 4096 : 1 + block * 45 % 9000);
             }
-            WatchedAllocations::watchThisThread(false);
+            ThreadAllocations::Watch(false);
         });
         audioThread.join();
-        EXPECT_EQ(WatchedAllocations::counted() - before, 0);
+        EXPECT_EQ(ThreadAllocations::Counted() - before, 0);
     }
 }
 
 TEST(Lv2RunAllocations, TheCounterSeesAnAllocation)
 {
-    const int64_t before = WatchedAllocations::counted();
-    WatchedAllocations::watchThisThread(true);
+    const int64_t before = ThreadAllocations::Counted();
+    ThreadAllocations::Watch(true);
     void* volatile memory = std::malloc(16);
-    WatchedAllocations::watchThisThread(false);
+    ThreadAllocations::Watch(false);
     std::free(memory);
-    EXPECT_EQ(WatchedAllocations::counted() - before, 1);
+    EXPECT_EQ(ThreadAllocations::Counted() - before, 1);
 }

@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include "CFrame.h"
 #include "CProcessGroup.h"
+#include "CTextLabel.h"
 #include "QVEffect.h"
 
 int32_t CRecordingEditor::sParameterUnderPoint = -1;
@@ -10,6 +12,8 @@ int32_t CRecordingEditor::sParametersSeenAtDeletion = -1;
 
 namespace
 {
+constexpr CColor kPanelColour{48, 56, 64, 255};
+
 std::string WithNumbers(const char* what, std::initializer_list<int32_t> numbers)
 {
     std::ostringstream text;
@@ -57,9 +61,15 @@ bool CRecordingEditor::getRect(ERect** result)
     return QVEditor::getRect(result);
 }
 
+// A window the host can see drawn: one label over the whole of it.
 bool CRecordingEditor::open(void* window)
 {
     QVEditor::open(window);
+    const CRect whole(0, 0, kWidth, kHeight);
+    frame = new CFrame(whole, window, this);
+    auto* label = new CTextLabel(whole, "Test effect");
+    label->setBackColor(kPanelColour);
+    frame->addView(label);
     Record("open");
     return true;
 }

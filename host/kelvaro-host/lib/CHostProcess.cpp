@@ -68,6 +68,12 @@ SInt32 CHostProcess::NumControls()
     return count;
 }
 
+SInt32 CHostProcess::MasterBypassControl()
+{
+    SInt32 control = 0;
+    return fRoutines.GetMasterBypassControl(fType, fIndex, &control) == 0 ? control : 0;
+}
+
 std::string CHostProcess::ControlName(SInt32 control)
 {
     char name[kTextLength + 1] = {};

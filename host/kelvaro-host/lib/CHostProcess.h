@@ -30,6 +30,8 @@ public:
 
     // ---- Controls, numbered from 1
     SInt32 NumControls();
+    // The master bypass control, or 0 when the plug-in has none.
+    SInt32 MasterBypassControl();
     std::string ControlName(SInt32 control);
     SInt32 ControlSteps(SInt32 control);
     SInt32 ControlValue(SInt32 control);

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "CHostError.h"
-#include "RealTimeAllocations.h"
+#include "ThreadAllocations.h"
 
 struct CRenderSession::STap
 {
@@ -209,7 +209,7 @@ bool CRenderSession::BlockMayStart(void* context)
 
 void CRenderSession::StartOfBlock(SRTASInstanceBlock* block, SRTGlobals* globals)
 {
-    RealTimeAllocations::WatchThisThread();
+    ThreadAllocations::Watch(true);
     CRenderSession& session = *reinterpret_cast<STap*>(block)->fSession;
     if (session.fInputRing != nullptr)
         session.Feed(session.BlockSamples(*globals));

@@ -6,10 +6,8 @@
 
 #include "FicInterface.h"
 #include "HostRecords.h"
+#include "RoutineCalls.h"
 #include "SFicPlugInChunk.h"
-
-using PlugInRoutine = void (*)();
-using RoutineDescriptorFunction = ComponentResult (*)(SInt32 selector, PlugInRoutine* out);
 
 class CRoutineTable
 {
@@ -21,6 +19,7 @@ public:
 
     // The table function's own answer, for any selector.
     Code Describe(SInt32 selector, PlugInRoutine* out) const { return fDescribe(selector, out); }
+    RoutineDescriptorFunction DescribeFunction() const { return fDescribe; }
 
     // ---- Group
     Code GetNumProcessTypes(SInt16* n) { return Call<Code(SInt16*)>(22, n); }
@@ -49,6 +48,10 @@ public:
     Code DoMouseCommand(OSType t, SInt32 p, EventRecord* e) { return Call<Code(OSType, SInt32, EventRecord*)>(1, t, p, e); }
     Code GetViewRect(OSType t, SInt32 p, Rect* r) { return Call<Code(OSType, SInt32, Rect*)>(4, t, p, r); }
     Code SetViewPort(OSType t, SInt32 p, GrafPtr port) { return Call<Code(OSType, SInt32, GrafPtr)>(47, t, p, port); }
+    Code SetBypass(OSType t, SInt32 p, SInt32 reserved, Boolean on) { return Call<Code(OSType, SInt32, SInt32, Boolean)>(39, t, p, reserved, on); }
+    Code ResetPlugInState(OSType t, SInt32 p) { return Call<Code(OSType, SInt32)>(173, t, p); }
+    Code GetNumMeters(OSType t, SInt32 p, SInt32* n) { return Call<Code(OSType, SInt32, SInt32*)>(53, t, p, n); }
+    Code GetMeterVal(OSType t, SInt32 p, SInt32 m, SInt32* v) { return Call<Code(OSType, SInt32, SInt32, SInt32*)>(54, t, p, m, v); }
     Code GetNumChunks(OSType t, SInt32 p, SInt32* n) { return Call<Code(OSType, SInt32, SInt32*)>(62, t, p, n); }
     Code GetIndexedChunkID(OSType t, SInt32 p, SInt32 i, OSType* id) { return Call<Code(OSType, SInt32, SInt32, OSType*)>(63, t, p, i, id); }
     Code GetChunkSize(OSType t, SInt32 p, OSType id, SInt32* size) { return Call<Code(OSType, SInt32, OSType, SInt32*)>(65, t, p, id, size); }
@@ -58,6 +61,7 @@ public:
 
     // ---- Control
     Code GetNumControls(OSType t, SInt32 p, SInt16* n) { return Call<Code(OSType, SInt32, SInt16*)>(40, t, p, n); }
+    Code GetMasterBypassControl(OSType t, SInt32 p, SInt32* c) { return Call<Code(OSType, SInt32, SInt32*)>(132, t, p, c); }
     Code GetNumControlSteps(OSType t, SInt32 p, SInt32 c, SInt32* n) { return Call<Code(OSType, SInt32, SInt32, SInt32*)>(42, t, p, c, n); }
     Code GetControlValue(OSType t, SInt32 p, SInt32 c, SInt32* v) { return Call<Code(OSType, SInt32, SInt32, SInt32*)>(45, t, p, c, v); }
     Code SetControlValue(OSType t, SInt32 p, SInt32 c, SInt32 v) { return Call<Code(OSType, SInt32, SInt32, SInt32)>(46, t, p, c, v); }

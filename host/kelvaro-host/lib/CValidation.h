@@ -41,6 +41,7 @@ std::vector<SValidationCheck> RoutineChecks();
 std::vector<SValidationCheck> SettingsChecks();
 std::vector<SValidationCheck> ControlChecks();
 std::vector<SValidationCheck> RenderingChecks();
+std::vector<SValidationCheck> RobustnessChecks();
 std::vector<SValidationCheck> EditorChecks();
 
 // The failure text of a routine that answered code where expected was wanted.

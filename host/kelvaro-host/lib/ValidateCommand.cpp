@@ -23,8 +23,8 @@ bool ValidatePlugIn(const std::string& bundle, std::ostream& out)
     CPlugInModule{bundle};  // a bundle that does not load is an error, not a failed check
     CValidation validation(bundle);
     SInt32 passed = 0, failed = 0;
-    for (const auto& group : {ModuleChecks(), RoutineChecks(), SettingsChecks(), ControlChecks(), RenderingChecks(),
-                              EditorChecks()})
+    for (const auto& group : {ModuleChecks(), RoutineChecks(), SettingsChecks(), ControlChecks(), RobustnessChecks(),
+                              RenderingChecks(), EditorChecks()})
         for (const SValidationCheck& check : group)
         {
             const std::string failure = RunCheck(check, validation);

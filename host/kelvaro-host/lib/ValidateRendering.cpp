@@ -1,83 +1,17 @@
 // Checks of rendering on the engine's real-time thread.
-#include <cmath>
-#include <numbers>
 #include <functional>
 #include <thread>
 
-#include "CHostEngine.h"
-#include "CAutomatedProcess.h"
 #include "CMemoryAudio.h"
 #include "CRenderSession.h"
-#include "CValidation.h"
-#include "RealTimeAllocations.h"
+#include "ThreadAllocations.h"
+#include "ValidationAudio.h"
+
+using namespace ValidationAudio;
 
 namespace
 {
-constexpr SInt32 kRate = 44100;
-constexpr size_t kFrames = 2 * kRate;
-constexpr SInt32 kUsualBlock = 512;
 constexpr float kUntouched = 12345.0f;
-constexpr float kSameAudio = 1e-6f;
-
-using WhileRendering = std::function<std::string(CHostProcess&)>;
-
-SInt32 MaximumBlock()
-{
-    return CHostEngine::Instance().Settings().fMaximumRTASQuantum.load();
-}
-
-CRealTimeEngine& Engine()
-{
-    return CHostEngine::Instance().RealTime();
-}
-
-// A tone on the left and noise on the right, so that a swapped or shifted sample shows.
-SAudio TestSignal(CValidation& validation)
-{
-    SAudio audio;
-    audio.fSampleRate = kRate;
-    audio.fChannels.assign(2, std::vector<float>(kFrames));
-    for (size_t frame = 0; frame < kFrames; ++frame)
-    {
-        audio.fChannels[0][frame] = 0.5f * float(std::sin(2.0 * std::numbers::pi * 997.0 * double(frame) / kRate));
-        audio.fChannels[1][frame] = float(validation.RandomIn(-8192, 8192)) / 32768.0f;
-    }
-    return audio;
-}
-
-// The signal rendered through a new process while the main thread runs the given step and idles.
-std::string Render(CValidation& validation, const SAudio& input, SAudio& output, const WhileRendering& step)
-{
-    Engine().SetBlockLength(kUsualBlock);
-    CRenderSession session(Engine(), 2 * MaximumBlock());
-    CAutomatedProcess automated(validation.Routines(), validation.Type());
-    CHostProcess& process = automated.Process();
-    CMemorySource source(input);
-    CMemorySink sink(output, input.fSampleRate, size_t(process.NumOutputs()));
-    session.Attach(process, source, sink);
-    session.Start(CRealTimeEngine::EPacing::eAsFastAsPossible);
-    std::string failure;
-    while (!session.Finished() && failure.empty())
-    {
-        failure = step(process);
-        session.Transfer();
-        automated.Settle();
-    }
-    session.Stop();
-    session.DeliverRendered();
-    session.Detach();
-    Engine().SetBlockLength(kUsualBlock);
-    return failure;
-}
-
-float LargestDifference(const SAudio& first, const SAudio& second)
-{
-    float largest = 0.0f;
-    for (size_t channel = 0; channel < first.fChannels.size(); ++channel)
-        for (size_t frame = 0; frame < first.Frames(); ++frame)
-            largest = std::max(largest, std::fabs(first.fChannels[channel][frame] - second.fChannels[channel][frame]));
-    return largest;
-}
 
 std::string RandomBlockLengths(CValidation& validation)
 {
@@ -92,9 +26,9 @@ std::string RandomBlockLengths(CValidation& validation)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         return std::string();
     });
-    if (steady.Frames() != input.Frames() || random.Frames() != input.Frames())
-        return "rendered " + std::to_string(steady.Frames()) + " and " + std::to_string(random.Frames()) + " of " +
-               std::to_string(input.Frames()) + " frames";
+    for (const SAudio* output : {&steady, &random})
+        if (const std::string missing = WholeLength(input, *output); !missing.empty())
+            return missing;
     const float difference = LargestDifference(steady, random);
     return difference <= kSameAudio ? "" : "the audio differs by " + std::to_string(difference);
 }
@@ -149,9 +83,9 @@ std::string ConcurrentWork(CValidation& validation)
 // Last, so that it covers every block the checks before it rendered.
 std::string NoRealTimeAllocations(CValidation&)
 {
-    if (!RealTimeAllocations::Measurable())
+    if (!ThreadAllocations::Measurable())
         return "";
-    const UInt32 counted = RealTimeAllocations::Counted();
+    const int64_t counted = ThreadAllocations::Counted();
     return counted == 0 ? "" : std::to_string(counted) + " allocations on the real-time thread";
 }
 } // namespace
@@ -162,8 +96,9 @@ std::vector<SValidationCheck> RenderingChecks()
         {"rendering with random block lengths gives the same audio", RandomBlockLengths},
         {"blocks of 0 samples and longer than the maximum are refused, outputs untouched", BadBlockLengthsRefused},
         {"rendering concurrently with control changes, chunk reads and idle", ConcurrentWork},
-        {RealTimeAllocations::Measurable() ? "zero allocations on the real-time thread"
-                                           : "zero allocations on the real-time thread (not counted in sanitizer builds)",
+        {ThreadAllocations::Measurable()
+             ? "zero allocations on the real-time thread"
+             : "zero allocations on the real-time thread (not counted: a sanitizer's or the module's own allocator)",
          NoRealTimeAllocations},
     };
 }

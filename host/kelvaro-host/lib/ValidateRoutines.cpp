@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "CHostProcess.h"
-#include "SRTASInstance.h"
+#include "CSoundArguments.h"
 #include "CValidation.h"
+#include "SRTASInstance.h"
 
 namespace
 {
 constexpr OSType kUnknownType = FourCC("zzzz");
+constexpr SInt32 kHostRate = 44100;
 // Index 0 is not absent: it addresses the type itself.
 constexpr SInt32 kAbsentProcesses[] = {-1, 9999, 32767};
 constexpr SInt32 kUnassignedSelectors[] = {11, 13, 21, 26, 34, 60, 61, 106, 107, 174, 175, 1000, -1};
@@ -118,12 +120,49 @@ std::string UnassignedSelectors(CValidation& validation)
 {
     for (SInt32 selector : kUnassignedSelectors)
     {
-        PlugInRoutine routine = reinterpret_cast<PlugInRoutine>(&UnassignedSelectors);
-        if (const ComponentResult code = validation.Routines().Describe(selector, &routine); code != -9007)
-            return Mismatch("selector " + std::to_string(selector), code, -9007);
-        if (routine != nullptr)
-            return "selector " + std::to_string(selector) + " gave a routine";
+        const SCallOutcome outcome = DescribeUnassigned(validation.Routines().DescribeFunction(), selector);
+        if (outcome.fCode != -9007)
+            return Mismatch("selector " + std::to_string(selector), outcome.fCode, -9007);
+        if (outcome.fDamagedArgument != 0)
+            return "selector " + std::to_string(selector) + " gave a routine or wrote past it";
     }
+    return "";
+}
+
+std::string WrotePast(const SRoutineSignature& routine, SInt32 argument)
+{
+    return std::string(routine.fName) + " (selector " + std::to_string(routine.fSelector) +
+           ") wrote outside its argument " + std::to_string(argument);
+}
+
+// Freeing the process comes last, so that each routine meets a process that is there; the
+// group-wide sample rate, which the sweep sets to 0, is the host's usual one again afterwards.
+std::string EveryRoutineGuarded(CValidation& validation)
+{
+    CRoutineTable& routines = validation.Routines();
+    CHostProcess process(routines, validation.Type());
+    CSoundArguments arguments(process);
+    const SRoutineSignature* freeing = nullptr;
+    for (const SRoutineSignature& routine : RoutineSignatures())
+    {
+        PlugInRoutine function = nullptr;
+        if (routines.Describe(routine.fSelector, &function) != 0 || function == nullptr)
+            return std::string(routine.fName) + " (selector " + std::to_string(routine.fSelector) + ") is missing";
+        if (std::string(routine.fName) == "FreeProcess")
+        {
+            freeing = &routine;
+            continue;
+        }
+        if (const SInt32 damaged = routine.fCall(function, arguments).fDamagedArgument)
+            return WrotePast(routine, damaged);
+    }
+    process.NumControls();
+    PlugInRoutine freeProcess = nullptr;
+    routines.Describe(freeing->fSelector, &freeProcess);
+    const SCallOutcome freed = freeing->fCall(freeProcess, arguments);
+    routines.SetSampleRate(kHostRate);
+    if (freed.fCode != 0)
+        return Mismatch("FreeProcess after every other routine", freed.fCode, 0);
     return "";
 }
 } // namespace
@@ -135,5 +174,6 @@ std::vector<SValidationCheck> RoutineChecks()
         {"absent process indexes answer an error code", AbsentProcesses},
         {"out-of-range controls answer an error code", OutOfRangeControls},
         {"unassigned selectors answer -9007 and no routine", UnassignedSelectors},
+        {"every routine called with the host's argument list writes only inside its outputs", EveryRoutineGuarded},
     };
 }

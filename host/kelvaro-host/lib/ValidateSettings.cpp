@@ -2,8 +2,11 @@
 // (another maker's, cut short, garbage) leaves it working.
 #include <cstring>
 
+#include "AudioFileIO.h"
 #include "CAutomatedProcess.h"
 #include "CValidation.h"
+#include "SecondProgram.h"
+#include "SettingsFile.h"
 
 namespace
 {
@@ -14,6 +17,16 @@ ValueTexts TextsOf(CHostProcess& process)
     ValueTexts texts;
     for (SInt32 control = 1; control <= process.NumControls(); ++control)
         texts.push_back(process.ValueText(control, process.ControlValue(control)));
+    return texts;
+}
+
+// What the settings hold: every control but the master bypass, which belongs to the track and is
+// not saved with the plug-in's settings.
+ValueTexts SettingsOf(CHostProcess& process)
+{
+    ValueTexts texts = TextsOf(process);
+    if (const SInt32 bypass = process.MasterBypassControl(); bypass >= 1 && bypass <= SInt32(texts.size()))
+        texts.erase(texts.begin() + (bypass - 1));
     return texts;
 }
 
@@ -45,7 +58,39 @@ std::string RoundTrip(CValidation& validation)
         if (restored.Process().IsActiveChunk(chunk) != true)
             return "a chunk just restored does not compare equal";
     }
-    return TextsOf(restored.Process()) == TextsOf(saved) ? "" : "the restored controls differ from the saved ones";
+    return SettingsOf(restored.Process()) == SettingsOf(saved) ? "" : "the restored controls differ from the saved ones";
+}
+
+// A session reopened later: the settings saved here are restored by a second run of this
+// program, which saves them again; what it saves must be what it was given, byte for byte.
+std::string RestoredByAnotherProgram(CValidation& validation)
+{
+    CHostProcess saved(validation.Routines(), validation.Type());
+    Randomize(saved, validation);
+    const std::vector<ChunkBytes> chunks = saved.SaveChunks();
+    const CScratchFolder scratch;
+    SettingsFile::Write(scratch / "saved.settings", chunks);
+    {
+        const std::unique_ptr<IAudioFileSink> silence = CreateAudioFile(scratch / "silence.wav", 44100, 2);
+        const std::vector<float> samples(64, 0.0f);
+        const float* channels[] = {samples.data(), samples.data()};
+        silence->Write(channels, samples.size());
+        silence->Commit();
+    }
+    const SProgramOutcome second =
+        RunThisProgramAgain({"run", validation.Bundle(), scratch / "silence.wav", "--settings", scratch / "saved.settings",
+                             "--save-settings", scratch / "again.settings"},
+                            scratch);
+    if (second.fExitStatus != 0)
+        return "the second program failed: " + second.fOut;
+    const std::vector<ChunkBytes> again = SettingsFile::Read(scratch / "again.settings");
+    if (again.size() != chunks.size())
+        return "the second program saved " + std::to_string(again.size()) + " chunks, not " +
+               std::to_string(chunks.size());
+    for (size_t chunk = 0; chunk < chunks.size(); ++chunk)
+        if (again[chunk] != chunks[chunk])
+            return "chunk " + std::to_string(chunk + 1) + " differs after the second program restored it";
+    return "";
 }
 
 std::string ForeignRefused(CValidation& validation)
@@ -114,6 +159,7 @@ std::vector<SValidationCheck> SettingsChecks()
 {
     return {
         {"settings save, restore and compare round trip", RoundTrip},
+        {"settings saved here restore byte for byte in a second program", RestoredByAnotherProgram},
         {"foreign chunks are refused and change nothing", ForeignRefused},
         {"truncated and garbage chunks leave the process working", DamagedHarmless},
     };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AudioFiles.h"
-#include "ScratchFolder.h"
+#include "CScratchFolder.h"
 
 struct SHostOutcome
 {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFolder.h"
+#include "CScratchFolder.h"
 
 struct SWinHostOutcome
 {

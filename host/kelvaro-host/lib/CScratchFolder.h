@@ -1,5 +1,5 @@
 #pragma once
-// A fresh folder under the system's temporary folder for a test's files, removed with the object.
+// A new folder of its own in the temporary directory, removed with everything in it at the end.
 
 #include <filesystem>
 #include <string>
@@ -7,6 +7,7 @@
 class CScratchFolder
 {
 public:
+    // Throws std::runtime_error when no folder can be made.
     CScratchFolder();
     ~CScratchFolder();
     CScratchFolder(const CScratchFolder&) = delete;

@@ -1,8 +1,10 @@
-#include "RealTimeAllocations.h"
+#include "ThreadAllocations.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+
+#include "SanitizerBuild.h"
 
 extern "C"
 {
@@ -15,31 +17,34 @@ extern "C"
 namespace
 {
 thread_local bool tWatched = false;
-std::atomic<UInt32> gCounted{0};
+std::atomic<int64_t> gCounted{0};
 
-void Note()
+[[maybe_unused]] void Note()
 {
     if (tWatched)
         gCounted.fetch_add(1, std::memory_order_relaxed);
 }
 } // namespace
 
-bool RealTimeAllocations::Measurable()
+bool ThreadAllocations::Measurable()
 {
-    return true;
+    return !KELVARO_SANITIZER_ALLOCATOR;
 }
 
-void RealTimeAllocations::WatchThisThread()
+void ThreadAllocations::Watch(bool on)
 {
-    tWatched = true;
+    tWatched = on;
 }
 
-UInt32 RealTimeAllocations::Counted()
+int64_t ThreadAllocations::Counted()
 {
     return gCounted.load(std::memory_order_relaxed);
 }
 
-// The allocator's entry points, counted and handed to the C library's own.
+// The allocator's entry points, counted and handed to the C library's own. A sanitizer's
+// allocator is its own: replacing them there would hand its blocks to the wrong allocator, so a
+// sanitizer build counts nothing.
+#if !KELVARO_SANITIZER_ALLOCATOR
 extern "C"
 {
     void* malloc(size_t size) noexcept
@@ -79,3 +84,4 @@ extern "C"
         return *memory != nullptr ? 0 : ENOMEM;
     }
 }
+#endif
