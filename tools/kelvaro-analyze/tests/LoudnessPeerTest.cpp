@@ -22,6 +22,14 @@ double numberAfter(const std::string& text, const std::string& label)
     const size_t at = text.rfind(label);
     return at == std::string::npos ? NAN : std::stod(text.substr(at + label.size()));
 }
+
+// A file sox makes: its name, its format options and what it synthesises.
+struct SynthSignal
+{
+    const char* name;
+    const char* format;
+    const char* synth;
+};
 } // namespace
 
 class LoudnessPeer : public ToolFixture
@@ -65,19 +73,13 @@ TEST_F(LoudnessPeer, SineTestSignalsReadTheirDocumentedLoudness)
 
 TEST_F(LoudnessPeer, MusicLikeFilesAgreeWithFfmpegsLoudnessFilter)
 {
-    struct Signal
-    {
-        const char* name;
-        const char* format;
-        const char* synth;
-    };
-    const Signal signals[] = {
+    const SynthSignal signals[] = {
         {"tremolo.wav", "-r 44100 -c 2 -b 32 -e floating-point",
          "30 pinknoise sine 440 remix 1v0.3,2v0.2 1v0.2,2v0.3 tremolo 0.3 60"},
         {"swell.flac", "-r 48000 -c 2 -b 24", "30 brownnoise sine 3000 remix 1v0.5,2v0.1 1v0.1,2v0.4 fade 8 30 10"},
         {"bursts.wav", "-r 96000 -c 2 -b 24", "30 square 2700 pinknoise remix 1v0.4,2v0.3 2v0.5 tremolo 0.7 90"},
     };
-    for (const Signal& signal : signals)
+    for (const SynthSignal& signal : signals)
     {
         SCOPED_TRACE(signal.name);
         const std::string file = synth(signal.name, signal.format, signal.synth);
@@ -122,19 +124,13 @@ TEST_F(LoudnessPeer, TruePeakIsMeasuredOnlyWhenAsked)
 
 TEST_F(LoudnessPeer, WholeFilePeakAndRmsMatchSoxStats)
 {
-    struct Signal
-    {
-        const char* name;
-        const char* format;
-        const char* synth;
-    };
     // A fade-out lowers the meter's readings at the end, not the whole file's figures.
-    const Signal signals[] = {
+    const SynthSignal signals[] = {
         {"faded.wav", "-r 44100 -c 2 -b 32 -e floating-point", "10 pinknoise sine 500 remix 1v0.4,2v0.3 2v0.6 fade 0 10 6"},
         {"pcm16.wav", "-r 48000 -c 2 -b 16", "5 sine 440 sine 1200 remix 1v0.5 2v0.05"},
         {"mono.flac", "-r 96000 -c 1 -b 24", "5 brownnoise vol 0.4"},
     };
-    for (const Signal& signal : signals)
+    for (const SynthSignal& signal : signals)
     {
         SCOPED_TRACE(signal.name);
         const std::string file = synth(signal.name, signal.format, signal.synth);
