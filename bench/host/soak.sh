@@ -5,19 +5,22 @@
 # it goes, while this script samples the host's resident memory. Prints the memory at intervals,
 # the run's own final lines (kelvaro-host: the controls' values, blocks rendered, mean and worst
 # block load) and the growth from the first sample to the largest; fails when it exceeds the
-# allowance.
-# usage: bench/host/soak.sh [--minutes M] [--interval S] [--allowance MB] [BUILD_DIR]
-#   default: 24 hours of programme, a sample every 60 s, 4 MB allowance, build/release
+# allowance. kelvaro-host also leaves the meter window as it reads at the end, as a picture.
+# usage: bench/host/soak.sh [--minutes M] [--interval S] [--allowance MB] [--readings PNG] [BUILD_DIR]
+#   default: 24 hours of programme, a sample every 60 s, 4 MB allowance,
+#   the readings in ${TMPDIR:-/tmp}/kelvaro-soak-readings.png, build/release
 set -euo pipefail
 
 minutes=$((24 * 60))
 interval=60
 allowance_mb=4
+readings=${TMPDIR:-/tmp}/kelvaro-soak-readings.png
 while [[ $# -gt 0 && $1 == --* ]]; do
   case $1 in
     --minutes) minutes=$2 ;;
     --interval) interval=$2 ;;
     --allowance) allowance_mb=$2 ;;
+    --readings) readings=$2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
   shift 2
@@ -65,5 +68,6 @@ soak() {
   ((growth_kb <= allowance_mb * 1024))
 }
 
-soak kelvaro-host "$host" run "$bundle" "$folder/kelvaro-host.au"
+soak kelvaro-host "$host" run "$bundle" "$folder/kelvaro-host.au" --snapshot "$readings"
+echo "final readings: the meter window at the end, $readings"
 soak lv2apply env LV2_PATH="$lv2_path" lv2apply -i "$folder/lv2apply.au" -o "$folder/discarded.au" "$lv2_uri"
