@@ -1,4 +1,4 @@
-// Loudness as broadcast and streaming delivery specifications state it: integrated loudness,
+// Loudness in the terms broadcast and streaming deliveries are checked against: integrated loudness,
 // loudness range, the highest momentary and short-term loudness and, when asked, the true peak
 // per channel, measured on the input as read (before the meter's Mono switch).
 #pragma once
