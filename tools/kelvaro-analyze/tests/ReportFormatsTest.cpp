@@ -7,6 +7,8 @@
 
 #include <cairo.h>
 
+#include <memory>
+
 namespace
 {
 struct DrawingCaches : ::testing::Environment
@@ -23,6 +25,19 @@ protected:
     std::string shortFile()
     {
         return synth("short.wav", "-r 44100 -c 2 -b 32 -e floating-point", "1.01 sine 997 sine 250 remix 1v0.5 2v0.25");
+    }
+
+    // The short file's plot as drawn and written, read back from its PNG (null when it is not one).
+    using Picture = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+    Picture plotOfShortFile()
+    {
+        AnalyzeOptions options;
+        options.plotPath = path("plot.png");
+        EXPECT_EQ(analyseInput(shortFile(), options).error, "");
+        Picture image(cairo_image_surface_create_from_png(options.plotPath.c_str()), &cairo_surface_destroy);
+        if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS)
+            image.reset();
+        return image;
     }
 };
 
@@ -91,11 +106,9 @@ TEST_F(ReportFormats, UnwritableTraceOrPlotIsAnErrorOfThatInput)
 
 TEST_F(ReportFormats, PlotIsAPictureWithDrawnCurves)
 {
-    AnalyzeOptions options;
-    options.plotPath = path("plot.png");
-    ASSERT_EQ(analyseInput(shortFile(), options).error, "");
-    cairo_surface_t* image = cairo_image_surface_create_from_png(options.plotPath.c_str());
-    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    const Picture picture = plotOfShortFile();
+    ASSERT_NE(picture, nullptr) << "the plot is not a PNG";
+    cairo_surface_t* image = picture.get();
     EXPECT_EQ(cairo_image_surface_get_width(image), 1200);
     EXPECT_EQ(cairo_image_surface_get_height(image), 760);
     const unsigned char* pixels = cairo_image_surface_get_data(image);
@@ -108,16 +121,13 @@ TEST_F(ReportFormats, PlotIsAPictureWithDrawnCurves)
             coloured += std::abs(int(p[0]) - int(p[2])) > 60; // blue, red, orange or green, not grey
         }
     EXPECT_GT(coloured, 2000);
-    cairo_surface_destroy(image);
 }
 
 TEST_F(ReportFormats, PlotDrawsTheMomentaryLoudnessAlongTheWholeInput)
 {
-    AnalyzeOptions options;
-    options.plotPath = path("plot.png");
-    ASSERT_EQ(analyseInput(shortFile(), options).error, "");
-    cairo_surface_t* image = cairo_image_surface_create_from_png(options.plotPath.c_str());
-    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    const Picture picture = plotOfShortFile();
+    ASSERT_NE(picture, nullptr) << "the plot is not a PNG";
+    cairo_surface_t* image = picture.get();
     const unsigned char* pixels = cairo_image_surface_get_data(image);
     const int stride = cairo_image_surface_get_stride(image);
     // The momentary loudness line's colour, RGB 153, 77, 191, stored blue first; left of the legend.
@@ -134,7 +144,6 @@ TEST_F(ReportFormats, PlotDrawsTheMomentaryLoudnessAlongTheWholeInput)
     }
     // Where the short-term line lies on it, that one is drawn on top.
     EXPECT_GT(columnsWithLine, 600) << "the line runs across most of the level panel, not only the legend";
-    cairo_surface_destroy(image);
 }
 
 TEST(DemonstrationProgramme, EachPassageShowsWhatItIsThereFor)
