@@ -2,7 +2,7 @@
 # kelvaro-analyze against its peers on the same 10-minute 44.1 kHz stereo float WAV, all reading
 # the file from the page cache. Goals: the default run (meter, whole-file levels and loudness) at
 # least 4x faster than `sox FILE -n stats`; the run with --true-peak at least as fast as ffmpeg's
-# loudness filter with true peak.
+# loudness filter with true peak. The run with --no-loudness shows what the loudness costs.
 # usage: bench/meter/analyze-vs-sox.sh [BUILD_DIR]   (default build/release)
 set -euo pipefail
 
@@ -17,13 +17,14 @@ if [[ ! -f $file ]]; then
 fi
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 hyperfine -N --warmup 1 --runs "${RUNS:-7}" --export-json "${file%.wav}.json" \
-  "$analyzer $file" "sox $file -n stats" \
+  "$analyzer $file" "sox $file -n stats" "$analyzer --no-loudness $file" \
   "$analyzer --true-peak $file" "ffmpeg -nostdin -hide_banner -nostats -i $file -af ebur128=peak=true -f null -"
 python3 - "${file%.wav}.json" <<'PY'
 import json, sys
-analyzer, sox, true_peak, ffmpeg = (r["median"] for r in json.load(open(sys.argv[1]))["results"])
+analyzer, sox, lean, true_peak, ffmpeg = (r["median"] for r in json.load(open(sys.argv[1]))["results"])
 print(f"medians: kelvaro-analyze {analyzer * 1e3:.0f} ms, sox stats {sox * 1e3:.0f} ms, "
       f"ratio {sox / analyzer:.2f}x (goal 4x)")
+print(f"medians: kelvaro-analyze --no-loudness {lean * 1e3:.0f} ms, ratio to sox stats {sox / lean:.2f}x")
 print(f"medians: kelvaro-analyze --true-peak {true_peak * 1e3:.0f} ms, ffmpeg ebur128 {ffmpeg * 1e3:.0f} ms, "
       f"ratio {ffmpeg / true_peak:.2f}x (goal 1x)")
 PY

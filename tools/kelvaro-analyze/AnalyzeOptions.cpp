@@ -71,6 +71,9 @@ void defineOptions(CLI::App& app, AnalyzeOptions& options, TypedOptions& typed, 
         ->type_name("FILE");
     app.add_flag("--quiet", options.quiet,
                  "print no table, JSON, warning or progress (a --csv - table still);\nerrors still go to stderr");
+    app.add_flag_callback("--no-loudness", [&options] { options.loudness = false; },
+                 "leave the loudness figures out: the meter and the whole-file\n"
+                 "levels alone take a few times less time");
     app.add_flag("--true-peak", options.truePeak, "measure the true peak per channel (4x oversampled; slower)");
     app.add_option("--trace", options.tracePath,
                    "write every block's time and nineteen meter values as CSV\n(one input only)")
@@ -194,6 +197,9 @@ std::string conflicts(const AnalyzeOptions& options)
     const auto& t = options.thresholds;
     if (t.minIntegratedLufs && t.maxIntegratedLufs && *t.minIntegratedLufs > *t.maxIntegratedLufs)
         return "--min-loudness is above --max-loudness";
+    if (!options.loudness && (options.truePeak || t.minIntegratedLufs || t.maxIntegratedLufs))
+        return "--no-loudness leaves out what --true-peak, --max-true-peak, --min-loudness and --max-loudness "
+               "need";
     return "";
 }
 

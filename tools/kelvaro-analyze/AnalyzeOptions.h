@@ -14,6 +14,7 @@ struct AnalyzeOptions
     int32_t block = 512;
     bool mono = false;
     bool json = false;
+    bool loudness = true;    // costs more than the meter and the whole-file levels together
     bool truePeak = false;   // oversampled peaks cost more than the rest of the analysis
     std::string csvPath;     // one row per input; "-": standard output
     bool quiet = false;      // no report on standard output, no warnings, no progress bar

@@ -93,7 +93,9 @@ AnalysisResult analyseInput(const std::string& path, const AnalyzeOptions& optio
     SummaryCollector summary(result.sampleRate, options.block);
     std::vector<BlockObserver*> observers{&summary};
     LevelCollector levels;
-    LoudnessCollector loudness(result.sampleRate, result.channels, options.truePeak);
+    std::optional<LoudnessCollector> loudness;
+    if (options.loudness)
+        loudness.emplace(result.sampleRate, result.channels, options.truePeak);
     std::optional<TraceWriter> trace;
     if (!options.tracePath.empty())
     {
@@ -105,12 +107,14 @@ AnalysisResult analyseInput(const std::string& path, const AnalyzeOptions& optio
         }
         observers.push_back(&*trace);
     }
-    PlotRecorder plot(double(options.block) / result.sampleRate, &loudness);
+    PlotRecorder plot(double(options.block) / result.sampleRate, loudness ? &*loudness : nullptr);
     if (!options.plotPath.empty())
         observers.push_back(&plot);
 
     const bool wantsWindow = !options.snapshotPath.empty() || options.snapshotEverySeconds > 0;
-    MeterRunSettings settings{options.block, options.mono, {}, wantsWindow ? &window : nullptr, {&levels, &loudness}};
+    MeterRunSettings settings{options.block, options.mono, {}, wantsWindow ? &window : nullptr, {&levels}};
+    if (loudness)
+        settings.sampleObservers.push_back(&*loudness);
     if (trace)
         settings.sampleObservers.push_back(&*trace);
     const auto& passageNames = DemoProgramme::passageNames();
@@ -127,7 +131,7 @@ AnalysisResult analyseInput(const std::string& path, const AnalyzeOptions& optio
     result.readings = std::move(outcome.final);
     result.summary = summary.summary();
     result.levels = levels.levels();
-    result.loudness = loudness.summary();
+    result.loudness = loudness ? loudness->summary() : LoudnessSummary{.notMeasuredWhy = "left out (--no-loudness)"};
     result.failedChecks = checkThresholds(options.thresholds, result.summary, result.loudness);
     const std::string stopped = outcome.error.empty() ? "" : stoppedEarly(outcome.error, options);
     result.snapshot = window.finalPicture();

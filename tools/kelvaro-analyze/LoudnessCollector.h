@@ -15,6 +15,7 @@
 struct LoudnessSummary
 {
     bool measured = false;
+    const char* notMeasuredWhy = "not measurable at this sample rate";
     double integratedLufs = -INFINITY;
     double rangeLu = 0;
     double maxMomentaryLufs = -INFINITY;

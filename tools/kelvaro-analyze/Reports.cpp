@@ -88,7 +88,7 @@ std::string wholeFileLines(const AnalysisResult& r)
     out += channelRow("RMS, meter scale", levels.rmsMeterScaleDb(), "dB (RMS + 3.01 dB, as the meter reads)");
     const LoudnessSummary& l = r.loudness;
     if (!l.measured)
-        return out + "  loudness           not measured at this sample rate\n";
+        return out + format("  %-18s %s\n", "loudness", l.notMeasuredWhy);
     if (l.truePeakMeasured)
         out += channelRow("true peak", {decibels(l.truePeak[0]), decibels(l.truePeak[1])}, "dBTP");
     out += format("  %-18s %s LUFS integrated, %.1f LU range\n", "loudness",

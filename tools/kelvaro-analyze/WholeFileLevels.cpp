@@ -4,16 +4,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 void LevelCollector::Channel::add(const float* samples, int32_t count)
 {
-    for (int32_t i = 0; i < count; ++i)
-    {
-        const float sample = std::isfinite(samples[i]) ? samples[i] : 0.0f;
-        peak = std::max(peak, std::fabs(sample));
-        squares[size_t(i) % kLanes] += double(sample) * double(sample);
-    }
+    // Lane by lane in local copies, with no branch on the sample, so that the lanes run side by side.
+    auto lanePeaks = peaks;
+    auto laneSquares = squares;
+    const auto addLane = [&](size_t lane, float sample) {
+        const float finite = std::fabs(sample) <= std::numeric_limits<float>::max() ? sample : 0.0f;
+        lanePeaks[lane] = std::max(lanePeaks[lane], std::fabs(finite));
+        laneSquares[lane] += double(finite) * double(finite);
+    };
+    int32_t i = 0;
+    for (; i + int32_t(kLanes) <= count; i += int32_t(kLanes))
+        for (size_t lane = 0; lane < kLanes; ++lane)
+            addLane(lane, samples[i + int32_t(lane)]);
+    for (; i < count; ++i)
+        addLane(size_t(i) % kLanes, samples[i]);
+    peaks = lanePeaks;
+    squares = laneSquares;
 }
 
 void LevelCollector::onSamples(const float* left, const float* right, int32_t count)
@@ -28,7 +39,7 @@ WholeFileLevels LevelCollector::levels() const
     WholeFileLevels levels;
     for (size_t c = 0; c < channels.size(); ++c)
     {
-        levels.peak[c] = channels[c].peak;
+        levels.peak[c] = *std::max_element(channels[c].peaks.begin(), channels[c].peaks.end());
         const double sum = std::accumulate(channels[c].squares.begin(), channels[c].squares.end(), 0.0);
         levels.rms[c] = frames > 0 ? std::sqrt(sum / double(frames)) : 0.0;
     }

@@ -23,11 +23,11 @@ public:
     WholeFileLevels levels() const;
 
 private:
-    // Four partial sums per channel: a long file then adds in parallel and rounds less.
-    static constexpr size_t kLanes = 4;
+    // Partial peaks and sums per channel: a long file then adds in parallel and rounds less.
+    static constexpr size_t kLanes = 8;
     struct Channel
     {
-        float peak = 0;
+        std::array<float, kLanes> peaks{};
         std::array<double, kLanes> squares{};
         void add(const float* samples, int32_t frames);
     };

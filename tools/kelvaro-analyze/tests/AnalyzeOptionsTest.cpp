@@ -34,6 +34,8 @@ TEST(AnalyzeOptions, RefusesWhatItCannotHonour)
         {"--jobs", "-1"},         {"--frobnicate"},       {"--trace"},
         {"--trace", "t.csv", "a.wav", "b.wav"}, {"--plot", "p.png", "a.wav", "b.wav"},
         {"a.wav", ""},            {"-", "a.wav", "-"},
+        {"--no-loudness", "--true-peak"},          {"--no-loudness", "--max-true-peak", "-1"},
+        {"--min-loudness", "-24", "--no-loudness"}, {"--no-loudness", "--max-loudness", "-9"},
     };
     for (const auto& args : refused)
     {

@@ -125,3 +125,21 @@ TEST_F(Batch, EachThresholdSetsItsOwnExitStatusOnlyWhenAFileFailsIt)
     EXPECT_NE(said.err.find("integrated loudness -23.0 LUFS is above -30.0 LUFS"), std::string::npos) << said.err;
     EXPECT_NE(said.out.find("failed check: integrated loudness"), std::string::npos);
 }
+
+TEST_F(Batch, NoLoudnessLeavesOutTheLoudnessAndNothingElse)
+{
+    const std::string file = sine("sine.wav", "-12dB");
+    const ToolOutput full = analyze("--csv - " + quote(file)), lean = analyze("--no-loudness --csv - " + quote(file));
+    ASSERT_EQ(lean.status, 0) << lean.err;
+    const std::vector<std::string> header = cells(lines(full.out)[0]);
+    ASSERT_EQ(cells(lines(lean.out)[0]), header);
+    const std::vector<std::string> measured = cells(lines(full.out)[1]), left = cells(lines(lean.out)[1]);
+    for (size_t i = 0; i < header.size(); ++i)
+    {
+        const bool loudness = header[i].find("lufs") != std::string::npos || header[i].find("_lu") != std::string::npos ||
+                              header[i].find("dbtp") != std::string::npos;
+        EXPECT_EQ(left[i], loudness ? "" : measured[i]) << header[i];
+    }
+    EXPECT_EQ(column(header, measured, "integrated_lufs"), "-12.0");
+    EXPECT_NE(analyze("--no-loudness " + quote(file)).out.find("left out (--no-loudness)"), std::string::npos);
+}
