@@ -73,7 +73,7 @@ void defineOptions(CLI::App& app, AnalyzeOptions& options, TypedOptions& typed, 
                  "print no table, JSON, warning or progress (a --csv - table still);\nerrors still go to stderr");
     app.add_flag_callback("--no-loudness", [&options] { options.loudness = false; },
                  "leave the loudness figures out: the meter and the whole-file\n"
-                 "levels alone take a few times less time");
+                 "levels alone take a fraction of the time");
     app.add_flag("--true-peak", options.truePeak, "measure the true peak per channel (4x oversampled; slower)");
     app.add_option("--trace", options.tracePath,
                    "write every block's time and nineteen meter values as CSV\n(one input only)")

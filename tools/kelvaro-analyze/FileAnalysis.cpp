@@ -1,6 +1,7 @@
 #include "FileAnalysis.h"
 
 #include "DemoProgramme.h"
+#include "ObservedSource.h"
 #include "OutputPaths.h"
 #include "PlotRecorder.h"
 #include "PrefetchingSource.h"
@@ -17,14 +18,16 @@ const char* const kDemoName = "demonstration programme";
 
 namespace
 {
-std::unique_ptr<AudioSource> openInput(const std::string& path, std::string& error)
+// inputObservers see the input as it is read, a file's on the thread that reads ahead.
+std::unique_ptr<AudioSource> openInput(const std::string& path, const std::vector<SampleObserver*>& inputObservers,
+                                       std::string& error)
 {
     if (path.empty())
-        return std::make_unique<DemoProgramme>();
+        return std::make_unique<ObservedSource>(std::make_unique<DemoProgramme>(), inputObservers);
     auto file = SoundFileSource::open(path, error);
     if (!file)
         return nullptr;
-    return std::make_unique<PrefetchingSource>(std::move(file));
+    return std::make_unique<PrefetchingSource>(std::make_unique<ObservedSource>(std::move(file), inputObservers));
 }
 } // namespace
 
@@ -74,7 +77,9 @@ AnalysisResult analyseInput(const std::string& path, const AnalyzeOptions& optio
     result.error = prepareOutputs(options);
     if (!result.error.empty())
         return result;
-    const auto source = openInput(path, result.error);
+    // Outlives the source, whose reading thread feeds it.
+    LevelCollector levels;
+    const auto source = openInput(path, {&levels}, result.error);
     if (!source)
         return result;
     result.sampleRate = source->sampleRate();
@@ -92,7 +97,6 @@ AnalysisResult analyseInput(const std::string& path, const AnalyzeOptions& optio
     }
     SummaryCollector summary(result.sampleRate, options.block);
     std::vector<BlockObserver*> observers{&summary};
-    LevelCollector levels;
     std::optional<LoudnessCollector> loudness;
     if (options.loudness)
         loudness.emplace(result.sampleRate, result.channels, options.truePeak);
@@ -112,7 +116,7 @@ AnalysisResult analyseInput(const std::string& path, const AnalyzeOptions& optio
         observers.push_back(&plot);
 
     const bool wantsWindow = !options.snapshotPath.empty() || options.snapshotEverySeconds > 0;
-    MeterRunSettings settings{options.block, options.mono, {}, wantsWindow ? &window : nullptr, {&levels}};
+    MeterRunSettings settings{options.block, options.mono, {}, wantsWindow ? &window : nullptr, {}};
     if (loudness)
         settings.sampleObservers.push_back(&*loudness);
     if (trace)

@@ -3,28 +3,56 @@
 #include "Decibels.h"
 
 #include <algorithm>
+#include <emmintrin.h>
+
 #include <cmath>
 #include <limits>
 #include <numeric>
 
+namespace
+{
+// |sample|, or 0 when it is NaN or infinite, four at a time.
+__m128 finiteMagnitudes(const float* samples)
+{
+    const __m128 magnitudes = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_loadu_ps(samples));
+    return _mm_and_ps(magnitudes, _mm_cmple_ps(magnitudes, _mm_set1_ps(std::numeric_limits<float>::max())));
+}
+
+// Adds the squares of four magnitudes to two pairs of sums, in double.
+void addSquares(__m128 magnitudes, __m128d& low, __m128d& high)
+{
+    const __m128d lowHalf = _mm_cvtps_pd(magnitudes), highHalf = _mm_cvtps_pd(_mm_movehl_ps(magnitudes, magnitudes));
+    low = _mm_add_pd(low, _mm_mul_pd(lowHalf, lowHalf));
+    high = _mm_add_pd(high, _mm_mul_pd(highHalf, highHalf));
+}
+} // namespace
+
 void LevelCollector::Channel::add(const float* samples, int32_t count)
 {
-    // Lane by lane in local copies, with no branch on the sample, so that the lanes run side by side.
-    auto lanePeaks = peaks;
-    auto laneSquares = squares;
-    const auto addLane = [&](size_t lane, float sample) {
-        const float finite = std::fabs(sample) <= std::numeric_limits<float>::max() ? sample : 0.0f;
-        lanePeaks[lane] = std::max(lanePeaks[lane], std::fabs(finite));
-        laneSquares[lane] += double(finite) * double(finite);
-    };
+    // Eight lanes side by side: two peaks of four and four sums of two, the tail sample by sample.
+    __m128 peakA = _mm_loadu_ps(&peaks[0]), peakB = _mm_loadu_ps(&peaks[4]);
+    __m128d sums[4];
+    for (size_t pair = 0; pair < 4; ++pair)
+        sums[pair] = _mm_loadu_pd(&squares[2 * pair]);
     int32_t i = 0;
     for (; i + int32_t(kLanes) <= count; i += int32_t(kLanes))
-        for (size_t lane = 0; lane < kLanes; ++lane)
-            addLane(lane, samples[i + int32_t(lane)]);
+    {
+        const __m128 a = finiteMagnitudes(samples + i), b = finiteMagnitudes(samples + i + 4);
+        peakA = _mm_max_ps(peakA, a);
+        peakB = _mm_max_ps(peakB, b);
+        addSquares(a, sums[0], sums[1]);
+        addSquares(b, sums[2], sums[3]);
+    }
+    _mm_storeu_ps(&peaks[0], peakA);
+    _mm_storeu_ps(&peaks[4], peakB);
+    for (size_t pair = 0; pair < 4; ++pair)
+        _mm_storeu_pd(&squares[2 * pair], sums[pair]);
     for (; i < count; ++i)
-        addLane(size_t(i) % kLanes, samples[i]);
-    peaks = lanePeaks;
-    squares = laneSquares;
+    {
+        const float magnitude = std::fabs(samples[i]) <= std::numeric_limits<float>::max() ? std::fabs(samples[i]) : 0;
+        peaks[0] = std::max(peaks[0], magnitude);
+        squares[0] += double(magnitude) * double(magnitude);
+    }
 }
 
 void LevelCollector::onSamples(const float* left, const float* right, int32_t count)
