@@ -24,7 +24,10 @@ std::vector<ThresholdFailure> checkThresholds(const Thresholds& limits, const Fi
     std::vector<ThresholdFailure> failures;
     if (limits.failOnOver && summary.over)
         failures.push_back({kExitOver, "has an over"});
-    if (limits.maxTruePeakDbtp && loudness.truePeakMeasured)
+    // A limit that cannot be checked fails: a script must not take an unmeasured file for a compliant one.
+    if (limits.maxTruePeakDbtp && !loudness.truePeakMeasured)
+        failures.push_back({kExitTruePeak, std::string("true peak ") + loudness.notMeasuredWhy});
+    else if (limits.maxTruePeakDbtp)
     {
         const double truePeak = decibels(std::max(loudness.truePeak[0], loudness.truePeak[1]));
         if (truePeak > *limits.maxTruePeakDbtp)
@@ -32,7 +35,9 @@ std::vector<ThresholdFailure> checkThresholds(const Thresholds& limits, const Fi
                                                    figure(*limits.maxTruePeakDbtp, "dBTP")});
     }
     const double integrated = loudness.integratedLufs;
-    if (limits.minIntegratedLufs && !(integrated >= *limits.minIntegratedLufs))
+    if ((limits.minIntegratedLufs || limits.maxIntegratedLufs) && !loudness.measured)
+        failures.push_back({kExitLoudness, std::string("integrated loudness ") + loudness.notMeasuredWhy});
+    else if (limits.minIntegratedLufs && !(integrated >= *limits.minIntegratedLufs))
         failures.push_back({kExitLoudness, "integrated loudness " + figure(integrated, "LUFS") + " is below " +
                                                figure(*limits.minIntegratedLufs, "LUFS")});
     if (limits.maxIntegratedLufs && integrated > *limits.maxIntegratedLufs)

@@ -96,6 +96,8 @@ TEST_F(Batch, EachThresholdSetsItsOwnExitStatusOnlyWhenAFileFailsIt)
     const std::string overs = synth("overs.wav", "-r 48000 -c 2 -b 32 -e floating-point", "3 sine 1000 vol 1.2");
     const std::string hot = sine("hot.wav", "-0.5dB"), target = sine("target.wav", "-23dB"),
                       soft = sine("soft.wav", "-33dB");
+    // A rate the loudness cannot be measured at: its limits fail rather than pass unchecked.
+    const std::string unmeasurable = synth("10hz.wav", "-r 10 -c 2 -b 16", "30 sine 2 vol -30dB");
     struct Case
     {
         std::string arguments;
@@ -114,6 +116,8 @@ TEST_F(Batch, EachThresholdSetsItsOwnExitStatusOnlyWhenAFileFailsIt)
         {"--fail-on-over --max-loudness -22 " + quote(overs), 3},
         {"--max-loudness -22 " + quote(target) + " " + quote(soft) + " " + quote(hot), 5},
         {"--fail-on-over " + quote(overs) + " " + quote(path("missing.wav")), 1},
+        {"--max-true-peak 0 " + quote(unmeasurable), 4},
+        {"--max-loudness 0 " + quote(unmeasurable), 5},
     };
     for (const Case& c : cases)
     {
@@ -124,6 +128,8 @@ TEST_F(Batch, EachThresholdSetsItsOwnExitStatusOnlyWhenAFileFailsIt)
     const ToolOutput said = analyze("--max-loudness -30 " + quote(target));
     EXPECT_NE(said.err.find("integrated loudness -23.0 LUFS is above -30.0 LUFS"), std::string::npos) << said.err;
     EXPECT_NE(said.out.find("failed check: integrated loudness"), std::string::npos);
+    EXPECT_NE(analyze("--max-true-peak 0 " + quote(unmeasurable)).err.find("true peak not measurable at this sample rate"),
+              std::string::npos);
 }
 
 TEST_F(Batch, NoLoudnessLeavesOutTheLoudnessAndNothingElse)
