@@ -10,8 +10,8 @@ int32_t ObservedSource::read(float* left, float* right, int32_t frames)
     const int32_t got = inner->read(left, right, frames);
     if (got < 0)
         failure = inner->error();
-    for (SampleObserver* observer : observers)
-        if (got > 0)
+    if (got > 0)
+        for (SampleObserver* observer : observers)
             observer->onSamples(left, right, got);
     return got;
 }

@@ -2,9 +2,9 @@
 
 #include "Decibels.h"
 
-#include <algorithm>
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -49,7 +49,8 @@ void LevelCollector::Channel::add(const float* samples, int32_t count)
         _mm_storeu_pd(&squares[2 * pair], sums[pair]);
     for (; i < count; ++i)
     {
-        const float magnitude = std::fabs(samples[i]) <= std::numeric_limits<float>::max() ? std::fabs(samples[i]) : 0;
+        const float raw = std::fabs(samples[i]);
+        const float magnitude = raw <= std::numeric_limits<float>::max() ? raw : 0.0f;
         peaks[0] = std::max(peaks[0], magnitude);
         squares[0] += double(magnitude) * double(magnitude);
     }
